@@ -1,0 +1,7 @@
+#include "runtime/frames.h"
+
+namespace monowords::runtime {
+
+const Frame* frameHead = nullptr;
+
+}  // namespace monowords::runtime

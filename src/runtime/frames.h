@@ -1,0 +1,57 @@
+// Call frames: every procedure of the program keeps one while it runs, so a
+// failure or a fatal signal can say where the program was.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace monowords::runtime {
+
+// A procedure's name and the source file it was built from; one constant per
+// procedure, so entering a frame stores a single pointer for both.
+struct FrameSite {
+  const char* procname;
+  const char* filename;
+};
+
+struct Frame {
+  const Frame* previous;  // the caller's frame; null for the outermost
+  const FrameSite* site;
+  int64_t line;  // 0 until the procedure's first statement sets it
+};
+
+// The innermost active frame, or null. The signal handler only follows it.
+extern const Frame* frameHead;
+
+// Enters a frame on construction and leaves it on destruction. The frame is
+// linked to its caller before it becomes the head, and removed by one store,
+// so a signal handler always sees a consistent chain.
+class FrameScope {
+ public:
+  explicit FrameScope(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    frameHead = &frame_;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+  }
+  ~FrameScope() {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    frameHead = frame_.previous;
+  }
+  FrameScope(const FrameScope&) = delete;
+  FrameScope& operator=(const FrameScope&) = delete;
+
+  void setLine(int64_t line) noexcept { frame_.line = line; }
+
+ private:
+  Frame frame_;
+};
+
+}  // namespace monowords::runtime
+
+// Enters the frame of the enclosing procedure under the given name.
+#define MW_FRAME(procname)                                                            \
+  static constexpr ::monowords::runtime::FrameSite mwFrameSite_{procname, __FILE__}; \
+  ::monowords::runtime::FrameScope mwFrame_(mwFrameSite_)
+
+// Records the line of the statement that follows in the current frame.
+#define MW_LINE() mwFrame_.setLine(__LINE__)
