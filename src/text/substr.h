@@ -1,0 +1,31 @@
+// Cutting a piece out of a text with forgiving bounds.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/frames.h"
+
+namespace monowords::text {
+
+// The bytes of s from first through last, inclusive, as a view into s. A
+// negative first counts as 0, a last past the end as the final index, and
+// the result is empty when the adjusted last is below the adjusted first.
+inline std::string_view substr(std::string_view s, int64_t first, int64_t last) {
+  MW_FRAME("substr");
+  MW_LINE();
+  int64_t length = static_cast<int64_t>(s.size());
+  if (first < 0) first = 0;
+  if (last > length - 1) last = length - 1;
+  if (last < first) return {};
+  return s.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+}
+
+// Everything from first to the end.
+inline std::string_view substr(std::string_view s, int64_t first) {
+  MW_FRAME("substr");
+  MW_LINE();
+  return substr(s, first, static_cast<int64_t>(s.size()) - 1);
+}
+
+}  // namespace monowords::text

@@ -1,0 +1,169 @@
+#include <functional>
+#include "runtime/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "runtime/checked.h"
+#include "runtime/decimal.h"
+#include "runtime/frames.h"
+#include "runtime/unhandled.h"
+
+namespace monowords::runtime {
+namespace {
+
+template <typename Body>
+Failure failureOf(Body body) {
+  try {
+    body();
+  } catch (const Failure& failure) {
+    return failure;
+  }
+  ADD_FAILURE() << "nothing was raised";
+  return {};
+}
+
+TEST(Decimal, WritesSignedValues) {
+  struct Case {
+    int64_t value;
+    const char* text;
+  };
+  const Case kCases[] = {{0, "0"},
+                         {7, "7"},
+                         {-1, "-1"},
+                         {1234567890, "1234567890"},
+                         {std::numeric_limits<int64_t>::max(), "9223372036854775807"},
+                         {std::numeric_limits<int64_t>::min(), "-9223372036854775808"}};
+  for (const Case& c : kCases) EXPECT_EQ(Decimal(c.value).view(), c.text);
+}
+
+void innermost() {
+  MW_FRAME("innermost");
+  MW_LINE();
+  raiseOverflow();
+}
+
+void outer() {
+  MW_FRAME("outer");
+  MW_LINE();
+  innermost();
+}
+
+TEST(Failure, TraceIsCapturedAtTheRaiseOldestFirst) {
+  Failure failure = failureOf(outer);
+  ASSERT_EQ(failure.trace.size(), 3u);
+  EXPECT_STREQ(failure.trace[0].procname, "outer");
+  EXPECT_STREQ(failure.trace[1].procname, "innermost");
+  EXPECT_STREQ(failure.trace[2].procname, "sysFatal");
+  EXPECT_STREQ(failure.trace[0].filename, "tests/runtime/failure_test.cpp");
+  EXPECT_STREQ(failure.trace[2].filename, "src/runtime/failure.cpp");
+  EXPECT_GT(failure.trace[0].line, 0);
+  EXPECT_LT(failure.trace[1].line - failure.trace[0].line, 0) << "innermost is defined above outer";
+  // The frames are gone once the failure has passed them.
+  EXPECT_EQ(frameHead, nullptr);
+}
+
+TEST(Failure, KeepsAnEarlierTraceWhenRaisedAgain) {
+  Failure first = failureOf(outer);
+  Failure again = failureOf([&] {
+    MW_FRAME("elsewhere");
+    raiseExceptionEx(first, "OtherError");
+  });
+  EXPECT_STREQ(again.name, "OverflowError");
+  ASSERT_EQ(again.trace.size(), first.trace.size());
+  EXPECT_STREQ(again.trace[0].procname, "outer");
+}
+
+TEST(Failure, WithoutFramesTheTraceStaysEmpty) {
+  Failure failure = failureOf([] { raiseDivByZero(); });
+  // sysFatal's own frame is the only one.
+  ASSERT_EQ(failure.trace.size(), 1u);
+  Failure bare = failureOf([] { raiseExceptionEx(Failure{nullptr, "m", {}}, "IOError"); });
+  EXPECT_TRUE(bare.trace.empty());
+}
+
+TEST(Failure, KindsAndMessages) {
+  struct Case {
+    const char* what;
+    std::function<void()> raise;
+    const char* name;
+    const char* msg;
+  };
+  const Case kCases[] = {
+      {"index", [] { raiseIndexError2(7, 3); }, "IndexError", "index 7 not in 0 .. 3"},
+      {"negative index", [] { raiseIndexError2(-2, 0); }, "IndexError", "index -2 not in 0 .. 0"},
+      {"empty container", [] { raiseIndexError2(0, -1); }, "IndexError",
+       "index out of bounds, the container is empty"},
+      {"checkIndex", [] { checkIndex(4, 4); }, "IndexError", "index 4 not in 0 .. 3"},
+      {"checkIndex empty", [] { checkIndex(0, 0); }, "IndexError",
+       "index out of bounds, the container is empty"},
+      {"range", [] { raiseRangeError(-5); }, "RangeError", "value out of range: -5"},
+      {"narrow", [] { checkedNarrow<int32_t>(int64_t{1} << 31); }, "RangeError",
+       "value out of range: 2147483648"},
+      {"overflow", [] { raiseOverflow(); }, "OverflowError", "over- or underflow"},
+      {"division", [] { raiseDivByZero(); }, "DivByZeroError", "division by zero"},
+      {"sysFatal argument", [] { sysFatal("IOError", "cannot open: ", "a.txt"); }, "IOError",
+       "cannot open: a.txt"},
+  };
+  for (const Case& c : kCases) {
+    Failure failure = failureOf(c.raise);
+    EXPECT_STREQ(failure.name, c.name) << c.what;
+    EXPECT_EQ(failure.msg, c.msg) << c.what;
+  }
+}
+
+TEST(CheckedArithmetic, RaisesExactlyWhenTheResultDoesNotFit) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  struct Case {
+    const char* what;
+    std::function<int64_t()> compute;
+    bool overflows;
+    int64_t result;
+  };
+  const Case kCases[] = {
+      {"add at max", [] { return checkedAdd(kMax - 1, 1); }, false, kMax},
+      {"add past max", [] { return checkedAdd(kMax, 1); }, true, 0},
+      {"add past min", [] { return checkedAdd(kMin, -1); }, true, 0},
+      {"sub at min", [] { return checkedSub(kMin + 1, 1); }, false, kMin},
+      {"sub past min", [] { return checkedSub(kMin, 1); }, true, 0},
+      {"sub past max", [] { return checkedSub(0, kMin); }, true, 0},
+      {"mul fits", [] { return checkedMul(int64_t{1} << 31, int64_t{1} << 31); }, false,
+       int64_t{1} << 62},
+      {"mul doubles past max", [] { return checkedMul(int64_t{1} << 62, 2); }, true, 0},
+      {"mul min by -1", [] { return checkedMul(kMin, -1); }, true, 0},
+      {"div min by -1", [] { return checkedDiv(kMin, -1); }, true, 0},
+      {"div", [] { return checkedDiv(-7, 2); }, false, -3},
+  };
+  for (const Case& c : kCases) {
+    if (c.overflows) {
+      Failure failure = failureOf(c.compute);
+      EXPECT_STREQ(failure.name, "OverflowError") << c.what;
+    } else {
+      EXPECT_EQ(c.compute(), c.result) << c.what;
+    }
+  }
+}
+
+TEST(UnhandledReport, TraceLinesThenTheErrorLine) {
+  Failure failure{"IOError", "cannot open: a.txt",
+                  {{"monowords", 12, "src/monowords.cpp"},
+                   {"main", 30, "src/driver.cpp"},
+                   {"readFile", 0, "src/runtime/read_file.cpp"}}};
+  EXPECT_EQ(formatUnhandledReport(failure),
+            "src/monowords.cpp(12)    monowords\n"
+            "src/driver.cpp(30)       main\n"
+            "src/runtime/read_file.cpp readFile\n"
+            "Error: unhandled exception: cannot open: a.txt [IOError]\n");
+}
+
+TEST(UnhandledReport, AnEmptyTraceIsReplacedByTheLiveTrace) {
+  Failure failure{"IOError", "", {}};
+  EXPECT_EQ(formatUnhandledReport(failure),
+            "No stack traceback available\n"
+            "Error: unhandled exception:  [IOError]\n");
+}
+
+}  // namespace
+}  // namespace monowords::runtime
