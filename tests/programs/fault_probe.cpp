@@ -44,11 +44,12 @@ using namespace monowords::runtime;
   return quotient;
 }
 
-void waitForSignal() {
+// Creates readyPath once the frames are in place, so the test knows when to
+// send its signal, then sleeps until one arrives.
+void waitForSignal(const char* readyPath) {
   MW_FRAME("waitForSignal");
   MW_LINE();
-  std::fputs("ready\n", stdout);
-  std::fflush(stdout);
+  if (std::FILE* ready = std::fopen(readyPath, "w")) std::fclose(ready);
   for (;;) pause();
 }
 
@@ -61,14 +62,14 @@ void exhaustMemory() {
 
 bool isPowerOfTwo(int64_t x) { return x > 0 && (x & (x - 1)) == 0; }
 
-void probe(std::string_view mode) {
+void probe(std::string_view mode, const char* argument) {
   MW_FRAME("probe");
   MW_LINE();
   if (mode == "stack-overflow") recurse(0);
   if (mode == "divide-by-zero") divide(0);
   if (mode == "abort") std::abort();
   if (mode == "illegal") __builtin_trap();
-  if (mode == "wait") waitForSignal();
+  if (mode == "wait") waitForSignal(argument);
   if (mode == "out-of-memory") exhaustMemory();
   if (mode == "index") raiseIndexError2(7, 3);
   if (mode == "index-empty") raiseIndexError2(0, -1);
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
   runReportingFailures([&] {
     MW_FRAME("fault_probe");
     MW_LINE();
-    probe(argc > 1 ? argv[1] : "");
+    probe(argc > 1 ? argv[1] : "", argc > 2 ? argv[2] : "");
   });
   return 0;
 }

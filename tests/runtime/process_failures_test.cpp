@@ -1,0 +1,172 @@
+// Whole-process checks of the failure reports: real signals and raised
+// failures in the fault probe, each read back from its standard error.
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/run_process.h"
+
+namespace monowords::testing {
+namespace {
+
+const std::string kProbeFile = "tests/programs/fault_probe.cpp";
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// A trace line of the probe: the file, a line number in parentheses, padding
+// to column 26 (or one blank), then the procedure name.
+std::regex probeFrame(const std::string& procname) {
+  return std::regex(R"(tests/programs/fault_probe\.cpp\([1-9][0-9]*\) )" + procname);
+}
+
+ProcessResult runProbe(const std::vector<std::string>& args, const ProcessOptions& options = {}) {
+  std::vector<std::string> argv = {testProgram("fault_probe")};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return runProcess(argv, options);
+}
+
+// Checks a live-trace signal report: header, the probe's outer frames, the
+// innermost procedure, the signal's line last, and nothing else.
+void expectSignalReport(const ProcessResult& result, const std::string& innermost,
+                        const std::string& signalLine) {
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.out, "");
+  std::vector<std::string> lines = linesOf(result.err);
+  ASSERT_GE(lines.size(), 4u) << result.err;
+  EXPECT_EQ(lines[0], "Traceback (most recent call last)");
+  EXPECT_TRUE(std::regex_match(lines[1], probeFrame("fault_probe"))) << lines[1];
+  EXPECT_TRUE(std::regex_match(lines[2], probeFrame("probe"))) << lines[2];
+  EXPECT_TRUE(std::regex_match(lines[lines.size() - 2], probeFrame(innermost)))
+      << lines[lines.size() - 2];
+  EXPECT_EQ(lines.back(), signalLine);
+  EXPECT_EQ(result.err.back(), '\n');
+}
+
+struct RaisedSignalCase {
+  const char* mode;
+  const char* innermost;
+  const char* signalLine;
+};
+
+TEST(FatalSignal, RaisedSignalsReportTheLiveTraceAndTheSignalLine) {
+  const RaisedSignalCase cases[] = {
+      {"divide-by-zero", "divide", "SIGFPE: Arithmetic error."},
+      {"abort", "probe", "SIGABRT: Abnormal termination."},
+      {"illegal", "probe", "SIGILL: Illegal operation."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    expectSignalReport(runProbe({c.mode}), c.innermost, c.signalLine);
+  }
+}
+
+TEST(FatalSignal, StackOverflowIsReportedFromTheAlternateStackAndAbridged) {
+  ProcessResult result = runProbe({"stack-overflow"});
+  expectSignalReport(result, "recurse",
+                     "SIGSEGV: Illegal storage access. (Attempt to read from nil?)");
+  std::vector<std::string> lines = linesOf(result.err);
+  // Header, 31 outermost frames, the omission line, 96 innermost frames, the signal line.
+  ASSERT_EQ(lines.size(), 1u + 31 + 1 + 96 + 1);
+  EXPECT_TRUE(std::regex_match(lines[32], std::regex(R"(\([1-9][0-9]* calls omitted\) \.\.\.)")))
+      << lines[32];
+}
+
+// Starts the probe waiting in its innermost frame and sends it a signal.
+ProcessResult sendToWaitingProbe(int signal) {
+  std::filesystem::path ready = std::filesystem::temp_directory_path() /
+                                ("monowords-ready-" + std::to_string(getpid()));
+  std::filesystem::remove(ready);
+  ProcessOptions options;
+  options.whileRunning = [&](int pid) {
+    for (int i = 0; i < 1000 && !std::filesystem::exists(ready); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(pid, signal);
+  };
+  ProcessResult result = runProbe({"wait", ready.string()}, options);
+  std::filesystem::remove(ready);
+  return result;
+}
+
+TEST(FatalSignal, SignalsSentFromOutsideAreReportedToo) {
+  expectSignalReport(sendToWaitingProbe(SIGINT), "waitForSignal",
+                     "SIGINT: Interrupted by Ctrl-C.");
+  expectSignalReport(sendToWaitingProbe(SIGPIPE), "waitForSignal", "SIGPIPE: Pipe closed.");
+}
+
+TEST(FatalSignal, OtherSignalsKeepTheirDefaultAction) {
+  ProcessResult result = sendToWaitingProbe(SIGTERM);
+  EXPECT_EQ(result.termSignal, SIGTERM);
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(FatalSignal, ASignalBeforeAnyFrameSaysNoTracebackIsAvailable) {
+  ProcessResult result = runProbe({"x", "signal-before-frames"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "No stack traceback available\nSIGABRT: Abnormal termination.\n");
+}
+
+struct RaisedFailureCase {
+  const char* mode;
+  std::vector<std::string> innerFrames;  // after fault_probe and probe, oldest first
+  std::string errorLine;
+};
+
+TEST(UnhandledFailure, EachKindIsReportedWithItsTraceAndExitStatusOne) {
+  const RaisedFailureCase cases[] = {
+      {"index", {"sysFatal"}, "Error: unhandled exception: index 7 not in 0 .. 3 [IndexError]"},
+      {"index-empty", {"sysFatal"},
+       "Error: unhandled exception: index out of bounds, the container is empty [IndexError]"},
+      {"range", {"sysFatal"},
+       "Error: unhandled exception: value out of range: 1099511627776 [RangeError]"},
+      {"overflow", {"sysFatal"}, "Error: unhandled exception: over- or underflow [OverflowError]"},
+      {"underflow", {"sysFatal"}, "Error: unhandled exception: over- or underflow [OverflowError]"},
+      {"multiply", {"sysFatal"}, "Error: unhandled exception: over- or underflow [OverflowError]"},
+      {"divide", {"sysFatal"}, "Error: unhandled exception: division by zero [DivByZeroError]"},
+      {"assert", {"failedAssertImpl", "raiseAssert", "sysFatal"},
+       "Error: unhandled exception: " + kProbeFile +
+           R"(\([0-9]+, [0-9]+\) `isPowerOfTwo\(initialSize\)`  \[AssertionError\])"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ProcessResult result = runProbe({c.mode});
+    EXPECT_EQ(result.exitStatus, 1);
+    std::vector<std::string> lines = linesOf(result.err);
+    ASSERT_EQ(lines.size(), 2 + c.innerFrames.size() + 1) << result.err;
+    EXPECT_TRUE(std::regex_match(lines[0], probeFrame("fault_probe"))) << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], probeFrame("probe"))) << lines[1];
+    for (size_t i = 0; i < c.innerFrames.size(); ++i) {
+      std::regex frame(R"(src/runtime/[a-z_]+\.cpp\([1-9][0-9]*\) +)" + c.innerFrames[i]);
+      EXPECT_TRUE(std::regex_match(lines[2 + i], frame)) << lines[2 + i];
+    }
+    if (std::string(c.mode) == "assert")
+      EXPECT_TRUE(std::regex_match(lines.back(), std::regex(c.errorLine))) << lines.back();
+    else
+      EXPECT_EQ(lines.back(), c.errorLine);
+  }
+}
+
+TEST(OutOfMemory, ExhaustedAddressSpaceGivesExactlyOutOfMemory) {
+  if (sanitizedBuild()) GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
+  ProcessOptions options;
+  options.prefix = {"prlimit", "--as=300000000", "--"};
+  ProcessResult result = runProbe({"out-of-memory"}, options);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "out of memory");
+}
+
+}  // namespace
+}  // namespace monowords::testing

@@ -1,0 +1,114 @@
+#include "text/split.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "text/substr.h"
+
+namespace monowords::text {
+namespace {
+
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+
+std::vector<std::string> tokensOf(std::string_view text) {
+  std::vector<std::string> tokens;
+  splitAtWhitespace(text, [&](std::string_view token) { tokens.emplace_back(token); });
+  return tokens;
+}
+
+struct SplitCase {
+  std::string_view text;
+  std::vector<std::string> tokens;
+};
+
+TEST(SplitAtWhitespace, EverySeparatorEndsAToken) {
+  const SplitCase cases[] = {
+      {""sv, {""}},
+      {" "sv, {"", ""}},
+      {"a"sv, {"a"}},
+      {"a b"sv, {"a", "b"}},
+      {"a  b"sv, {"a", "", "b"}},
+      {" a"sv, {"", "a"}},
+      {"a\n"sv, {"a", ""}},
+      {"a\r\nb"sv, {"a", "", "b"}},
+      {"a\tb\vc\fd\re\nf g"sv, {"a", "b", "c", "d", "e", "f", "g"}},
+      {"a\0b"sv, {"a\0b"s}},
+      {"a\xc2\xa0" "b"sv, {"a\xc2\xa0" "b"}},
+      {"a\x1c" "b\x85" "c\x7f"sv, {"a\x1c" "b\x85" "c\x7f"}},
+      {"\t\t\t"sv, {"", "", "", ""}},
+      {"Hello, World!\n"sv, {"Hello,", "World!", ""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tokensOf(c.text), c.tokens) << '"' << c.text << '"';
+  }
+}
+
+TEST(SplitAtWhitespace, OnlyTheSixWhitespaceBytesSeparate) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const char text[3] = {'a', static_cast<char>(byte), 'b'};
+    bool separates = byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' ||
+                     byte == '\f' || byte == '\r';
+    EXPECT_EQ(tokensOf(std::string_view(text, 3)).size(), separates ? 2u : 1u) << byte;
+  }
+}
+
+TEST(SplitAtWhitespace, TokensAreViewsIntoTheTextThatJoinBackToIt) {
+  const std::string text = "  one\ttwo\r\n\nthree \xe2\x80\x83 four\f";
+  std::string joined;
+  size_t count = 0;
+  splitAtWhitespace(text, [&](std::string_view token) {
+    // Every token after the first follows the separator that ended the one before.
+    if (count > 0) joined += text[joined.size()];
+    if (!token.empty()) {
+      EXPECT_EQ(token.data(), text.data() + joined.size());
+    }
+    joined += token;
+    ++count;
+  });
+  EXPECT_EQ(joined, text);
+  EXPECT_EQ(count, 10u);  // nine separators give ten tokens
+}
+
+TEST(SplitAtWhitespace, KSeparatorsGiveKPlusOneEmptyTokens) {
+  const std::string text(100000, '\n');
+  size_t count = 0;
+  splitAtWhitespace(text, [&](std::string_view token) {
+    EXPECT_TRUE(token.empty());
+    ++count;
+  });
+  EXPECT_EQ(count, text.size() + 1);
+}
+
+struct SubstrCase {
+  std::string_view s;
+  int64_t first;
+  int64_t last;
+  std::string_view expected;
+};
+
+TEST(Substr, BoundsAreForgiving) {
+  const SubstrCase cases[] = {
+      {"hello"sv, 0, -1, ""sv},     {"hello"sv, 2, 99, "llo"sv},  {"hello"sv, -3, 1, "he"sv},
+      {"hello"sv, 0, 4, "hello"sv}, {"hello"sv, 4, 4, "o"sv},     {"hello"sv, 3, 2, ""sv},
+      {"hello"sv, 5, 9, ""sv},      {"hello"sv, -9, -2, ""sv},    {""sv, 0, 0, ""sv},
+      {"hello"sv, -1, 99, "hello"sv},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(substr(c.s, c.first, c.last), c.expected) << c.first << ".." << c.last;
+  }
+}
+
+TEST(Substr, OneIndexFormTakesTheRest) {
+  EXPECT_EQ(substr("hello"sv, 0), "hello"sv);
+  EXPECT_EQ(substr("hello"sv, 3), "lo"sv);
+  EXPECT_EQ(substr("hello"sv, 5), ""sv);
+  EXPECT_EQ(substr("hello"sv, 99), ""sv);
+  EXPECT_EQ(substr("hello"sv, -2), "hello"sv);
+}
+
+}  // namespace
+}  // namespace monowords::text
