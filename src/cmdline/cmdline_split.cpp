@@ -40,7 +40,8 @@ std::vector<std::string> parseCmdLine(std::string_view line) {
       end = i;
     }
     MW_LINE();
-    arguments.emplace_back(line.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
+    arguments.emplace_back(
+        line.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
   }
   return arguments;
 }

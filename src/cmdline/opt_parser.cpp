@@ -23,21 +23,29 @@ const ByteSet kNameDelimiters = makeNameDelimiters();
 
 int64_t lengthOf(std::string_view s) { return static_cast<int64_t>(s.size()); }
 
-unsigned char byteAt(std::string_view s, int64_t i) { return static_cast<unsigned char>(s[static_cast<size_t>(i)]); }
+unsigned char byteAt(std::string_view s, int64_t i) {
+  return static_cast<unsigned char>(s[static_cast<size_t>(i)]);
+}
 
 int64_t skipBlanks(std::string_view s, int64_t i) {
   while (i < lengthOf(s) && isBlank(byteAt(s, i))) ++i;
   return i;
 }
 
-bool atSeparator(std::string_view s, int64_t i) { return i < lengthOf(s) && isSeparator(byteAt(s, i)); }
+bool atSeparator(std::string_view s, int64_t i) {
+  return i < lengthOf(s) && isSeparator(byteAt(s, i));
+}
 
 // The bytes of s from i to its end, reusing the capacity of to.
-void assignRest(std::string& to, const std::string& s, int64_t i) { to.assign(s, static_cast<size_t>(i)); }
+void assignRest(std::string& to, const std::string& s, int64_t i) {
+  to.assign(s, static_cast<size_t>(i));
+}
 
 int64_t argumentCount(const OptParser& p) { return static_cast<int64_t>(p.cmds.size()); }
 
-const std::string& argumentAt(const OptParser& p, int64_t i) { return p.cmds[static_cast<size_t>(i)]; }
+const std::string& argumentAt(const OptParser& p, int64_t i) {
+  return p.cmds[static_cast<size_t>(i)];
+}
 
 // The argument is finished: the next step starts at the following one.
 void finishArgument(OptParser& p) {
@@ -153,7 +161,8 @@ void handleShortOption(OptParser& p, const std::string& arg) {
 
   const bool hasSeparator = atSeparator(arg, i);
   // An empty key (a lone "-") counts as a member of shortNoVal: it takes no value.
-  const bool inShortNoVal = p.key.empty() || p.shortNoVal.test(static_cast<unsigned char>(p.key[0]));
+  const bool inShortNoVal =
+      p.key.empty() || p.shortNoVal.test(static_cast<unsigned char>(p.key[0]));
   const bool takesValue = hasSeparator || (p.shortNoVal.any() && !inShortNoVal);
 
   if (!takesValue) {

@@ -28,7 +28,7 @@ enum CmdKind : uint8_t {
 };
 
 struct OptParser {
-  int64_t pos = 0;  // where the next step starts in the current argument
+  int64_t pos = 0;            // where the next step starts in the current argument
   bool inShortState = false;  // the next step continues a cluster of short options
   // A separator that ends its argument takes the next argument as the value.
   bool allowWhitespaceAfterColon = false;
@@ -37,7 +37,7 @@ struct OptParser {
   // When not empty, every long option outside it takes a value.
   std::vector<std::string> longNoVal;
   std::vector<std::string> cmds;  // the argument list, fixed at construction
-  int64_t idx = 0;  // the current argument; never decreases
+  int64_t idx = 0;                // the current argument; never decreases
   // The current event, valid from the return of one next until the next call.
   CmdKind kind = cmdEnd;
   std::string key;
