@@ -59,10 +59,7 @@ OptParser initOptParser(std::string_view cmdline, const ByteSet& shortNoVal,
                         const std::vector<std::string>& longNoVal, bool allowWhitespaceAfterColon) {
   MW_FRAME("initOptParser");
   MW_LINE();
-  OptParser p;
-  p.pos = 0;
-  p.idx = 0;
-  p.inShortState = false;
+  OptParser p;  // at the start of its first argument, with kind cmdEnd
   p.shortNoVal = shortNoVal;
   p.longNoVal = longNoVal;
   p.allowWhitespaceAfterColon = allowWhitespaceAfterColon;
@@ -80,9 +77,6 @@ OptParser initOptParser(std::string_view cmdline, const ByteSet& shortNoVal,
       p.cmds.push_back(paramStr(i));
     }
   }
-  p.kind = cmdEnd;
-  p.key.clear();
-  p.val.clear();
   return p;
 }
 
