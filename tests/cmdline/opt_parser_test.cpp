@@ -362,9 +362,9 @@ TEST(ParseWord, AppendsTheNameAndReturnsThePositionAfterIt) {
 // What must hold for any argument list and any settings.
 TEST(OptParser, RandomArgumentListsKeepTheInvariants) {
   std::mt19937_64 random(20240611);
-  const std::string kSpecial = "-:= \t\"\nvx";
+  const std::string kGrammarBytes = "-:= \t\"\nvx";
   auto randomByte = [&]() -> char {
-    if (random() % 4 != 0) return kSpecial[random() % kSpecial.size()];
+    if (random() % 4 != 0) return kGrammarBytes[random() % kGrammarBytes.size()];
     return static_cast<char>(1 + random() % 255);  // process arguments hold no NUL
   };
   for (int round = 0; round < 3000; ++round) {
