@@ -1,5 +1,8 @@
 #include "cmdline/process_args.h"
 
+#include "runtime/checked.h"
+#include "runtime/frames.h"
+
 namespace monowords::cmdline {
 
 int32_t cmdCount = 0;
@@ -8,6 +11,20 @@ char** cmdLine = nullptr;
 void recordProcessArgs(int argc, char** argv) {
   cmdCount = argc;
   cmdLine = argv;
+}
+
+int64_t paramCount() {
+  MW_FRAME("paramCount");
+  MW_LINE();
+  return int64_t{cmdCount} - 1;
+}
+
+std::string paramStr(int64_t i) {
+  MW_FRAME("paramStr");
+  MW_LINE();
+  runtime::checkIndex(i, cmdCount);
+  MW_LINE();
+  return std::string(cmdLine[i]);
 }
 
 }  // namespace monowords::cmdline
