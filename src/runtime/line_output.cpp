@@ -1,0 +1,41 @@
+#include "runtime/line_output.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "runtime/frames.h"
+#include "runtime/io_error.h"
+
+namespace monowords::runtime {
+namespace {
+
+// Holds the standard-output lock for one line; a passing failure releases it.
+class StdoutLock {
+ public:
+  StdoutLock() noexcept { flockfile(stdout); }
+  ~StdoutLock() { funlockfile(stdout); }
+  StdoutLock(const StdoutLock&) = delete;
+  StdoutLock& operator=(const StdoutLock&) = delete;
+};
+
+// A lost line is a failed run, not a silent success.
+[[noreturn]] void raiseWriteError() { raiseIOError(errnoMessage(errno)); }
+
+}  // namespace
+
+void echoBinSafe(std::span<const std::string_view> args) {
+  MW_FRAME("echoBinSafe");
+  MW_LINE();
+  StdoutLock lock;
+  for (std::string_view arg : args) {
+    MW_LINE();
+    // An empty argument writes nothing; fwrite would count that as 0 elements written.
+    if (!arg.empty() && std::fwrite(arg.data(), arg.size(), 1, stdout) != 1) raiseWriteError();
+  }
+  MW_LINE();
+  if (std::fwrite("\n", 1, 1, stdout) != 1) raiseWriteError();
+  MW_LINE();
+  if (std::fflush(stdout) != 0) raiseWriteError();
+}
+
+}  // namespace monowords::runtime
