@@ -64,17 +64,10 @@ size_t encodeShortestForm(uint32_t value, unsigned char* out) {
     out[1] = static_cast<unsigned char>(0x80 | (value & 0x3F));
     return 2;
   }
-  size_t length;
-  uint32_t marker;
-  if (value < 0x10000) {
-    length = 3, marker = 0xE0;
-  } else if (value < 0x200000) {
-    length = 4, marker = 0xF0;
-  } else if (value < 0x4000000) {
-    length = 5, marker = 0xF8;
-  } else {
-    length = 6, marker = 0xFC;
-  }
+  // Three bytes and more: the high bits of the first byte by the length.
+  constexpr uint32_t kFirstByteMarker[7] = {0, 0, 0, 0xE0, 0xF0, 0xF8, 0xFC};
+  size_t length = value < 0x10000 ? 3 : value < 0x200000 ? 4 : value < 0x4000000 ? 5 : 6;
+  uint32_t marker = kFirstByteMarker[length];
   for (size_t k = length - 1; k > 0; --k) {
     out[k] = static_cast<unsigned char>(0x80 | (value & 0x3F));
     value >>= 6;
@@ -111,6 +104,14 @@ size_t lowerInto(std::string_view text, std::string& room) {
     if (lead < 0x80) {
       out[written++] = static_cast<unsigned char>(lead - 'A' < 26 ? lead + 0x20 : lead);
       position += 1;
+      continue;
+    }
+    // Two-byte sequences (Latin, Greek, Cyrillic, ...) skip the general decoding.
+    if (lead >= 0xC0 && lead < 0xE0 && length - position >= 2) {
+      uint32_t value = ((lead & 0x1F) << 6) | (in[position + 1] & 0x3F);
+      position += 2;
+      written += encodeShortestForm(static_cast<uint32_t>(toLowerDirect(static_cast<int32_t>(value))),
+                                    out + written);
       continue;
     }
     size_t sequence = kSequenceLength[lead];

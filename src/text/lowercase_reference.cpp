@@ -24,25 +24,22 @@ Lead classify(uint32_t byte) {
   return {1, byte};
 }
 
+int64_t shortestLength(uint32_t value) {
+  if (value <= 0x7F) return 1;
+  if (value <= 0x7FF) return 2;
+  if (value <= 0xFFFF) return 3;
+  if (value <= 0x1FFFFF) return 4;
+  if (value <= 0x3FFFFFF) return 5;
+  return 6;
+}
+
+// The high bits that mark the first byte of a sequence, by its length.
+constexpr uint32_t kFirstByteMarker[7] = {0, 0x00, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+
 void appendShortestForm(std::string& out, uint32_t value) {
-  int64_t length;
-  uint32_t marker;
-  if (value <= 0x7F) {
-    out.push_back(static_cast<char>(value));
-    return;
-  } else if (value <= 0x7FF) {
-    length = 2, marker = 0xC0;
-  } else if (value <= 0xFFFF) {
-    length = 3, marker = 0xE0;
-  } else if (value <= 0x1FFFFF) {
-    length = 4, marker = 0xF0;
-  } else if (value <= 0x3FFFFFF) {
-    length = 5, marker = 0xF8;
-  } else {
-    length = 6, marker = 0xFC;
-  }
+  int64_t length = shortestLength(value);
   int64_t shift = 6 * (length - 1);
-  out.push_back(static_cast<char>(marker | (value >> shift)));
+  out.push_back(static_cast<char>(kFirstByteMarker[length] | (value >> shift)));
   while (shift > 0) {
     shift -= 6;
     out.push_back(static_cast<char>(0x80 | ((value >> shift) & 0x3F)));
