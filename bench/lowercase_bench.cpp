@@ -34,7 +34,7 @@ void countBytes(benchmark::State& state, const std::vector<std::string>& tokens)
   state.SetItemsProcessed(static_cast<int64_t>(tokens.size()) * state.iterations());
 }
 
-// The plain route as the design states it.
+// The plain route: decode, two binary searches, encode, a new string per token.
 void plainRoute(benchmark::State& state, const std::vector<std::string>* tokens) {
   for (auto _ : state) {
     for (const std::string& token : *tokens) benchmark::DoNotOptimize(toLowerReference(token));
