@@ -116,6 +116,7 @@ TEST(ToLower, DecodesIllFormedSequencesLeniently) {
       {bytes({0xF0, 0xC3, 0x89}), bytes({0xEF, 0xBF, 0xBD, 0xC3, 0xA9})},
       // Following bytes are consumed whatever they are, NUL included.
       {bytes({0xC3, 0x00}), bytes({0xC3, 0xA0})},  // U+00C0, lowercased to U+00E0
+      {bytes({0xC3, 0x20}), bytes({0xC3, 0xA0})},  // a blank too, when it is inside the string
       {bytes({0xE2, 0x44, 0x2A}), "k"},  // U+212A with ASCII in place of continuations
       {bytes({0xFE, 0xFF, 0xBF}), bytes({0xC3, 0xBE, 0xC3, 0xBF, 0xC2, 0xBF})},
   };
