@@ -1,0 +1,165 @@
+#include "text/lowercase.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "runtime/frames.h"
+#include "text/lower_tables.h"
+
+namespace monowords::text {
+namespace {
+
+constexpr uint64_t kHighBits = 0x8080808080808080;
+
+// No step of the conversion writes more than this many bytes: eight ASCII
+// bytes at once, or one code point of at most six bytes.
+constexpr size_t kMaxStepBytes = 8;
+
+constexpr uint64_t eachByte(uint8_t byte) { return 0x0101010101010101 * byte; }
+
+// The bytes 'A' to 'Z' of an all-ASCII word, marked by their high bit. No
+// byte overflows into the next: every byte is below 0x80 before the sums.
+constexpr uint64_t capitalsOf(uint64_t word) {
+  uint64_t atLeastA = word + eachByte(0x80 - 'A');
+  uint64_t aboveZ = word + eachByte(0x80 - 'Z' - 1);
+  return atLeastA & ~aboveZ & kHighBits;
+}
+
+// Capital to small letter is adding 0x20, the high bit moved down by two.
+constexpr uint64_t lowerAsciiWord(uint64_t word) { return word | (capitalsOf(word) >> 2); }
+
+uint64_t loadWord(const unsigned char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// How many bytes each lead byte announces; stray continuation bytes, 0xFE
+// and 0xFF stand alone.
+constexpr std::array<uint8_t, 256> kSequenceLength = [] {
+  std::array<uint8_t, 256> length{};
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte >= 0xFC && byte <= 0xFD) length[byte] = 6;
+    else if (byte >= 0xF8 && byte <= 0xFB) length[byte] = 5;
+    else if (byte >= 0xF0 && byte <= 0xF7) length[byte] = 4;
+    else if (byte >= 0xE0 && byte <= 0xEF) length[byte] = 3;
+    else if (byte >= 0xC0 && byte <= 0xDF) length[byte] = 2;
+    else length[byte] = 1;
+  }
+  return length;
+}();
+
+// The value bits a lead byte keeps, by sequence length.
+constexpr std::array<uint8_t, 7> kLeadValueMask = {0, 0xFF, 0x1F, 0x0F, 0x07, 0x03, 0x01};
+
+// Writes value in shortest form at out and returns the number of bytes.
+size_t encodeShortestForm(uint32_t value, unsigned char* out) {
+  if (value < 0x80) {
+    out[0] = static_cast<unsigned char>(value);
+    return 1;
+  }
+  if (value < 0x800) {
+    out[0] = static_cast<unsigned char>(0xC0 | (value >> 6));
+    out[1] = static_cast<unsigned char>(0x80 | (value & 0x3F));
+    return 2;
+  }
+  // Three bytes and more: the high bits of the first byte by the length.
+  constexpr uint32_t kFirstByteMarker[7] = {0, 0, 0, 0xE0, 0xF0, 0xF8, 0xFC};
+  size_t length = value < 0x10000 ? 3 : value < 0x200000 ? 4 : value < 0x4000000 ? 5 : 6;
+  uint32_t marker = kFirstByteMarker[length];
+  for (size_t k = length - 1; k > 0; --k) {
+    out[k] = static_cast<unsigned char>(0x80 | (value & 0x3F));
+    value >>= 6;
+  }
+  out[0] = static_cast<unsigned char>(marker | value);
+  return length;
+}
+
+// Lowercases text into room, which it grows as needed, and returns the
+// length of the result. The room is only ever enlarged, never shrunk.
+size_t lowerInto(std::string_view text, std::string& room) {
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t length = text.size();
+  if (room.size() < length + kMaxStepBytes) room.resize(length + kMaxStepBytes);
+  auto* out = reinterpret_cast<unsigned char*>(room.data());
+  size_t position = 0;
+  size_t written = 0;
+  while (position < length) {
+    if (room.size() - written < kMaxStepBytes) [[unlikely]] {
+      room.resize(2 * room.size());
+      out = reinterpret_cast<unsigned char*>(room.data());
+    }
+    if (length - position >= 8) {
+      uint64_t word = loadWord(in + position);
+      if ((word & kHighBits) == 0) {
+        word = lowerAsciiWord(word);
+        std::memcpy(out + written, &word, sizeof word);
+        position += 8;
+        written += 8;
+        continue;
+      }
+    }
+    uint32_t lead = in[position];
+    if (lead < 0x80) {
+      out[written++] = static_cast<unsigned char>(lead - 'A' < 26 ? lead + 0x20 : lead);
+      position += 1;
+      continue;
+    }
+    // Two-byte sequences (Latin, Greek, Cyrillic, ...) skip the general decoding.
+    if (lead >= 0xC0 && lead < 0xE0 && length - position >= 2) {
+      uint32_t value = ((lead & 0x1F) << 6) | (in[position + 1] & 0x3F);
+      position += 2;
+      written += encodeShortestForm(static_cast<uint32_t>(toLowerDirect(static_cast<int32_t>(value))),
+                                    out + written);
+      continue;
+    }
+    size_t sequence = kSequenceLength[lead];
+    uint32_t value = lead & kLeadValueMask[sequence];
+    if (sequence == 1) {
+      position += 1;
+    } else if (length - position < sequence) {
+      value = 0xFFFD;
+      position += 1;
+    } else {
+      for (size_t k = 1; k < sequence; ++k) value = (value << 6) | (in[position + k] & 0x3F);
+      position += sequence;
+    }
+    written += encodeShortestForm(static_cast<uint32_t>(toLowerDirect(static_cast<int32_t>(value))),
+                                  out + written);
+  }
+  return written;
+}
+
+}  // namespace
+
+std::string toLower(std::string_view text) {
+  MW_FRAME("toLower");
+  MW_LINE();
+  std::string out;
+  out.resize(lowerInto(text, out));
+  return out;
+}
+
+std::string_view toLowerInto(std::string_view text, LowerBuffer& buffer) {
+  MW_FRAME("toLower");
+  MW_LINE();
+  size_t length = lowerInto(text, buffer.room);
+  return std::string_view(buffer.room.data(), length);
+}
+
+bool isLowerAscii(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  size_t position = 0;
+  for (; text.size() - position >= 8; position += 8) {
+    uint64_t word = loadWord(bytes + position);
+    if ((word & kHighBits) != 0 || capitalsOf(word) != 0) return false;
+  }
+  for (; position < text.size(); ++position) {
+    unsigned byte = bytes[position];
+    if (byte >= 0x80 || byte - 'A' < 26) return false;
+  }
+  return true;
+}
+
+}  // namespace monowords::text
