@@ -17,12 +17,13 @@ static_assert(defaultInitialSize > 0 && (defaultInitialSize & (defaultInitialSiz
 
 namespace {
 
-int64_t capacityOf(const SlotArray& data) { return static_cast<int64_t>(data.size()); }
+// Growth hands back the old array's memory in steps of this many slots (1 MiB).
+constexpr int64_t kReleaseStep = 65536;
 
 // Linear probing from the code's home slot until a slot matches or is empty.
 template <typename Matches>
 int64_t findSlot(const SlotArray& data, HashCode hc, Matches matches) {
-  const int64_t length = capacityOf(data);
+  const int64_t length = data.size();
   if (length == 0) return -1;
   const int64_t mask = checkedSub(length, 1);
   // The AND is taken on the two's-complement value, so negative codes use their low bits too.
@@ -57,7 +58,7 @@ void init(HashSet& s, int64_t initialSize) {
   MW_ASSERT(isPowerOfTwo(initialSize));
   MW_LINE();
   s.counter = 0;
-  s.data = SlotArray(static_cast<size_t>(initialSize));
+  s.data = SlotArray(initialSize);
 }
 
 HashSet initHashSet(int64_t initialSize) {
@@ -101,22 +102,26 @@ void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64
     init(s, defaultInitialSize);
   }
   MW_LINE();
-  runtime::checkIndex(index, capacityOf(data));
-  data[static_cast<size_t>(index)] = Slot{hc, word};
+  runtime::checkIndex(index, data.size());
+  data[index] = Slot{hc, word};
 }
 
 void enlarge(HashSet& s) {
   MW_FRAME("enlarge");
   MW_LINE();
-  SlotArray old(static_cast<size_t>(checkedMul(capacityOf(s.data), 2)));
+  SlotArray old(checkedMul(s.data.size(), 2));
   std::swap(old, s.data);
   // Ascending old slot order decides who comes first when two words meet in the new array.
-  for (const Slot& slot : old) {
-    if (!isFilled(slot.code)) continue;
-    MW_LINE();
-    int64_t index = checkedSub(-1, rawGetKnownHC(s, slot.word, slot.code));
-    MW_LINE();
-    rawInsert(s, s.data, slot.word, slot.code, index);
+  for (int64_t i = 0; i < old.size(); ++i) {
+    const Slot& slot = old[i];
+    if (isFilled(slot.code)) {
+      MW_LINE();
+      int64_t index = checkedSub(-1, rawGetKnownHC(s, slot.word, slot.code));
+      MW_LINE();
+      rawInsert(s, s.data, slot.word, slot.code, index);
+    }
+    // The old slots below i are never read again, so their memory can go now.
+    if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
   }
 }
 
@@ -134,7 +139,7 @@ void incl(HashSet& s, std::string_view word) {
   int64_t index = rawGet(s, word, hc);
   if (index >= 0) return;
   MW_LINE();
-  if (mustRehash(capacityOf(s.data), s.counter)) {
+  if (mustRehash(s.data.size(), s.counter)) {
     MW_LINE();
     enlarge(s);
     // The code found above is reused; the word is not hashed again.

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "runtime/frames.h"
+#include "wordset/slot_array.h"
 #include "wordset/string_hash.h"
 #include "wordset/word_arena.h"
 
@@ -17,15 +17,6 @@ namespace monowords::wordset {
 // is 0 (the empty word) is stored under this code instead.
 inline constexpr HashCode kZeroHashReplacement = 314159265;
 inline constexpr int64_t defaultInitialSize = 64;
-
-// One slot: the word's hash code and the place of the set's copy of the word.
-struct Slot {
-  HashCode code = 0;
-  const char* word = nullptr;
-};
-static_assert(sizeof(Slot) <= 16, "a slot is a code and a place; millions of them are kept");
-
-using SlotArray = std::vector<Slot>;
 
 struct HashSet {
   SlotArray data;       // its length is the capacity, a power of two once set up

@@ -28,13 +28,13 @@ std::vector<std::string> wordsInSlotOrder(const HashSet& s) {
 
 std::vector<std::pair<int64_t, std::string>> filledSlots(const HashSet& s) {
   std::vector<std::pair<int64_t, std::string>> filled;
-  for (size_t i = 0; i < s.data.size(); ++i) {
+  for (int64_t i = 0; i < s.data.size(); ++i) {
     if (isFilled(s.data[i].code)) filled.emplace_back(i, WordArena::wordAt(s.data[i].word));
   }
   return filled;
 }
 
-int64_t capacity(const HashSet& s) { return static_cast<int64_t>(s.data.size()); }
+int64_t capacity(const HashSet& s) { return s.data.size(); }
 
 std::string numberedWord(int n) {
   std::string word = "w";
@@ -100,11 +100,11 @@ TEST(WordSet, EmptyWordIsStoredUnderTheReplacementCode) {
 TEST(WordSet, ADuplicateChangesNothing) {
   HashSet s = initHashSet(64);
   for (const char* word : {"abc", "b", "a", ""}) incl(s, word);
-  std::vector<Slot> before = s.data;
+  std::vector<Slot> before(s.data.begin(), s.data.end());
   for (const char* word : {"b", "", "abc", "a"}) incl(s, std::string(word));
   EXPECT_EQ(s.counter, 4);
-  ASSERT_EQ(s.data.size(), before.size());
-  for (size_t i = 0; i < before.size(); ++i) {
+  ASSERT_EQ(s.data.size(), static_cast<int64_t>(before.size()));
+  for (int64_t i = 0; i < s.data.size(); ++i) {
     EXPECT_EQ(s.data[i].code, before[i].code) << "slot " << i;
     EXPECT_EQ(s.data[i].word, before[i].word) << "the stored copy of slot " << i << " stays";
   }
