@@ -16,6 +16,8 @@ size_t bytesOf(int64_t length) {
   return static_cast<size_t>(runtime::checkedMul(length, static_cast<int64_t>(sizeof(Slot))));
 }
 
+constexpr size_t kHugePage = size_t{2} << 20;
+
 size_t pageSize() {
   static const size_t size = static_cast<size_t>(sysconf(_SC_PAGESIZE));
   return size;
@@ -27,6 +29,8 @@ SlotArray::SlotArray(int64_t length) {
   if (length <= 0) return;
   void* pages = mmap(nullptr, bytesOf(length), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) runtime::raiseOutOfMem();
+  // Lookups land all over a large array; huge pages spare most of the TLB misses.
+  if (bytesOf(length) >= kHugePage) madvise(pages, bytesOf(length), MADV_HUGEPAGE);
   slots_ = static_cast<Slot*>(pages);
   length_ = length;
 }

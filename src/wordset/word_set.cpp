@@ -17,8 +17,9 @@ static_assert(defaultInitialSize > 0 && (defaultInitialSize & (defaultInitialSiz
 
 namespace {
 
-// Growth hands back the old array's memory in steps of this many slots (1 MiB).
-constexpr int64_t kReleaseStep = 65536;
+// Growth hands back the old array's memory in steps of this many slots (2 MiB,
+// one huge page).
+constexpr int64_t kReleaseStep = 131072;
 
 // Linear probing from the code's home slot until a slot matches or is empty.
 template <typename Matches>
