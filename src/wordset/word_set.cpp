@@ -78,10 +78,10 @@ int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc) {
   return findSlot(s.data, hc, [word](const Slot& slot) { return WordArena::wordAt(slot.word) == word; });
 }
 
-int64_t rawGetKnownHC(const HashSet& s, const char* storedWord, HashCode hc) {
+int64_t rawGetKnownHC(const HashSet& s, const Slot& stored) {
   MW_FRAME("rawGetKnownHC");
   MW_LINE();
-  return findSlot(s.data, hc, [storedWord](const Slot& slot) { return slot.word == storedWord; });
+  return findSlot(s.data, stored.code, [&stored](const Slot& slot) { return slot.word == stored.word; });
 }
 
 int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc) {
@@ -117,7 +117,7 @@ void enlarge(HashSet& s) {
     const Slot& slot = old[i];
     if (isFilled(slot.code)) {
       MW_LINE();
-      int64_t index = checkedSub(-1, rawGetKnownHC(s, slot.word, slot.code));
+      int64_t index = checkedSub(-1, rawGetKnownHC(s, slot));
       MW_LINE();
       rawInsert(s, s.data, slot.word, slot.code, index);
     }

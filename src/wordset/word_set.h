@@ -54,10 +54,10 @@ void incl(HashSet& s, std::string_view word);
 // word and hands the code back through hc.
 int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc);
 int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc);
-// The same for a word the set already holds, given by the place of its copy:
-// the set's words are distinct, so equal places mean equal words, and growth
-// finds a slot without reading the word's bytes.
-int64_t rawGetKnownHC(const HashSet& s, const char* storedWord, HashCode hc);
+// The same for a word the set already holds, given by a slot that holds it
+// (an old slot during growth): the set's words are distinct, so equal places
+// mean equal words, and growth finds a slot without reading the word's bytes.
+int64_t rawGetKnownHC(const HashSet& s, const Slot& stored);
 
 // Writes slot index of data (the set's slot array) with a stored word's place and code.
 void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index);
