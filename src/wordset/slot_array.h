@@ -1,0 +1,51 @@
+// The slot array of the word set, mapped straight from the operating system.
+// Fresh pages read as zeros, which is exactly an array of empty slots, so a
+// new array costs nothing until its slots are written; and growth can hand
+// back the pages of the old array that it has finished with, so the set
+// never holds two full arrays at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "wordset/string_hash.h"
+
+namespace monowords::wordset {
+
+// One slot: the word's hash code (0 marks an empty slot) and the place of the
+// set's copy of the word.
+struct Slot {
+  HashCode code = 0;
+  const char* word = nullptr;
+};
+static_assert(sizeof(Slot) <= 16, "a slot is a code and a place; millions of them are kept");
+
+class SlotArray {
+ public:
+  SlotArray() noexcept = default;
+  // length empty slots; exhausted memory ends the run with the out-of-memory report.
+  explicit SlotArray(int64_t length);
+  ~SlotArray();
+  SlotArray(SlotArray&& other) noexcept;
+  SlotArray& operator=(SlotArray&& other) noexcept;
+  SlotArray(const SlotArray&) = delete;
+  SlotArray& operator=(const SlotArray&) = delete;
+
+  int64_t size() const noexcept { return length_; }
+  bool empty() const noexcept { return length_ == 0; }
+  Slot& operator[](int64_t i) noexcept { return slots_[i]; }
+  const Slot& operator[](int64_t i) const noexcept { return slots_[i]; }
+  const Slot* begin() const noexcept { return slots_; }
+  const Slot* end() const noexcept { return slots_ + length_; }
+
+  // Hands the whole pages that lie below slot end back to the system; those
+  // slots read as empty afterwards. For an array that is only read once more.
+  void releaseBelow(int64_t end) noexcept;
+
+ private:
+  Slot* slots_ = nullptr;
+  int64_t length_ = 0;
+  size_t releasedBytes_ = 0;  // the start of the array already handed back
+};
+
+}  // namespace monowords::wordset

@@ -1,0 +1,45 @@
+// The byte store that holds the set's copies of its words. Words are packed
+// one after another into large blocks, each behind its length, so a word
+// costs its bytes plus (usually) one, and no heap string is made per word.
+// A copy never moves once made, so the set's slots can point at it and
+// growing the set never touches the words' bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace monowords::wordset {
+
+class WordArena {
+ public:
+  // Copies the word and returns the place of the copy.
+  const char* store(std::string_view word);
+
+  // The word stored at a place that store returned.
+  static std::string_view wordAt(const char* place) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(place);
+    // The length is written 7 bits a byte, lowest first; a set top bit means
+    // another byte follows. Words below 128 bytes take a single length byte.
+    uint64_t length = bytes[0] & 0x7F;
+    size_t used = 1;
+    if (bytes[0] & 0x80) [[unlikely]] {
+      for (int shift = 7;; shift += 7) {
+        length |= static_cast<uint64_t>(bytes[used] & 0x7F) << shift;
+        if (!(bytes[used++] & 0x80)) break;
+      }
+    }
+    return {place + used, static_cast<size_t>(length)};
+  }
+
+ private:
+  char* reserve(size_t size);
+
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;  // the unused end of the newest shared block
+  size_t room_ = 0;
+};
+
+}  // namespace monowords::wordset

@@ -1,0 +1,78 @@
+// The set of distinct words: open addressing with linear probing over a slot
+// array whose length is a power of two. Its slot order is the program's
+// output order, so every rule here (home slot, probing, growth) is exact.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/frames.h"
+#include "wordset/slot_array.h"
+#include "wordset/string_hash.h"
+#include "wordset/word_arena.h"
+
+namespace monowords::wordset {
+
+// Stored hash codes are never 0: 0 marks an empty slot, so a word whose hash
+// is 0 (the empty word) is stored under this code instead.
+inline constexpr HashCode kZeroHashReplacement = 314159265;
+inline constexpr int64_t defaultInitialSize = 64;
+
+struct HashSet {
+  SlotArray data;       // its length is the capacity, a power of two once set up
+  int64_t counter = 0;  // the number of words stored
+  WordArena words;      // the set's own copies of its words
+};
+
+inline bool isPowerOfTwo(int64_t x) {
+  MW_FRAME("isPowerOfTwo");
+  MW_LINE();
+  return x > 0 && (x & (x - 1)) == 0;
+}
+
+inline bool isFilled(HashCode hc) {
+  MW_FRAME("isFilled");
+  MW_LINE();
+  return hc != 0;
+}
+
+// The probe step: the next slot, from the last one back to slot 0.
+int64_t nextTry(int64_t h, int64_t maxHash);
+
+// True when a set of this capacity holding count words must grow before it
+// stores another.
+bool mustRehash(int64_t length, int64_t counter);
+
+HashSet initHashSet(int64_t initialSize);
+void init(HashSet& s, int64_t initialSize);
+
+// Adds the word unless it is present; only a new word is copied.
+void incl(HashSet& s, std::string_view word);
+
+// The index of the slot holding the word, or -1 - i for the empty slot i at
+// which the search stopped; -1 when the set has no slots. rawGet hashes the
+// word and hands the code back through hc.
+int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc);
+int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc);
+// The same for a word the set already holds, given by a slot that holds it
+// (an old slot during growth): the set's words are distinct, so equal places
+// mean equal words, and growth finds a slot without reading the word's bytes.
+int64_t rawGetKnownHC(const HashSet& s, const Slot& stored);
+
+// Writes slot index of data (the set's slot array) with a stored word's place and code.
+void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index);
+
+// Doubles the capacity and places every word again under its stored code.
+void enlarge(HashSet& s);
+
+// Calls onWord(std::string_view) for the word of every filled slot, in slot order.
+template <typename OnWord>
+void forEachWord(const HashSet& s, OnWord&& onWord) {
+  MW_FRAME("forEachWord");
+  MW_LINE();
+  for (const Slot& slot : s.data) {
+    if (isFilled(slot.code)) onWord(WordArena::wordAt(slot.word));
+  }
+}
+
+}  // namespace monowords::wordset

@@ -1,0 +1,300 @@
+#include "wordset/word_set.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/failure.h"
+#include "runtime/unhandled.h"
+#include "wordset/reference_set.h"
+
+namespace monowords::wordset {
+namespace {
+
+using namespace std::string_literals;
+using runtime::Failure;
+
+std::vector<std::string> wordsInSlotOrder(const HashSet& s) {
+  std::vector<std::string> words;
+  forEachWord(s, [&](std::string_view word) { words.emplace_back(word); });
+  return words;
+}
+
+std::vector<std::pair<int64_t, std::string>> filledSlots(const HashSet& s) {
+  std::vector<std::pair<int64_t, std::string>> filled;
+  for (int64_t i = 0; i < s.data.size(); ++i) {
+    if (isFilled(s.data[i].code)) filled.emplace_back(i, WordArena::wordAt(s.data[i].word));
+  }
+  return filled;
+}
+
+int64_t capacity(const HashSet& s) { return s.data.size(); }
+
+std::string numberedWord(int n) {
+  std::string word = "w";
+  word += std::to_string(n);
+  return word;
+}
+
+std::vector<std::string> splitBlanks(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+template <typename Body>
+Failure failureOf(Body body) {
+  try {
+    body();
+  } catch (const Failure& failure) {
+    return failure;
+  }
+  ADD_FAILURE() << "nothing was raised";
+  return {};
+}
+
+TEST(WordSet, UntouchedSetYieldsNothing) {
+  HashSet s = initHashSet(64);
+  EXPECT_EQ(capacity(s), 64);
+  EXPECT_EQ(s.counter, 0);
+  EXPECT_TRUE(wordsInSlotOrder(s).empty());
+}
+
+TEST(WordSet, PlacesTheWorkedExampleInBothOrders) {
+  struct Case {
+    std::vector<std::string> added;
+    std::vector<std::pair<int64_t, std::string>> slots;
+  };
+  const Case kCases[] = {
+      {{"abc", "b", "a", ""}, {{2, "a"}, {27, "abc"}, {28, "b"}, {33, ""}}},
+      {{"b", "abc", "a", ""}, {{2, "a"}, {27, "b"}, {28, "abc"}, {33, ""}}},
+  };
+  for (const Case& c : kCases) {
+    HashSet s = initHashSet(64);
+    for (const std::string& word : c.added) incl(s, word);
+    EXPECT_EQ(filledSlots(s), c.slots);
+    EXPECT_EQ(s.counter, 4);
+  }
+}
+
+TEST(WordSet, EmptyWordIsStoredUnderTheReplacementCode) {
+  HashSet s = initHashSet(64);
+  incl(s, "");
+  ASSERT_TRUE(isFilled(s.data[33].code));
+  EXPECT_EQ(s.data[33].code, 314159265);
+  EXPECT_EQ(WordArena::wordAt(s.data[33].word), "");
+  // A lone NUL byte also hashes to 0: same code, different word, next slot.
+  incl(s, "\0"s);
+  EXPECT_EQ(s.data[34].code, 314159265);
+  EXPECT_EQ(WordArena::wordAt(s.data[34].word), "\0"s);
+  EXPECT_EQ(s.counter, 2);
+}
+
+TEST(WordSet, ADuplicateChangesNothing) {
+  HashSet s = initHashSet(64);
+  for (const char* word : {"abc", "b", "a", ""}) incl(s, word);
+  std::vector<Slot> before(s.data.begin(), s.data.end());
+  for (const char* word : {"b", "", "abc", "a"}) incl(s, std::string(word));
+  EXPECT_EQ(s.counter, 4);
+  ASSERT_EQ(s.data.size(), static_cast<int64_t>(before.size()));
+  for (int64_t i = 0; i < s.data.size(); ++i) {
+    EXPECT_EQ(s.data[i].code, before[i].code) << "slot " << i;
+    EXPECT_EQ(s.data[i].word, before[i].word) << "the stored copy of slot " << i << " stays";
+  }
+}
+
+TEST(WordSet, ProbeFromTheLastSlotWrapsToSlotZero) {
+  std::vector<std::string> homeAtLast;
+  std::string homeAtZero;
+  for (int n = 0; homeAtLast.size() < 2 || homeAtZero.empty(); ++n) {
+    std::string word = "x";
+    word += std::to_string(n);
+    if ((hash(word) & 63) == 63 && homeAtLast.size() < 2) homeAtLast.push_back(word);
+    if ((hash(word) & 63) == 0 && homeAtZero.empty()) homeAtZero = word;
+  }
+  HashSet s = initHashSet(64);
+  for (const std::string& word : homeAtLast) incl(s, word);
+  incl(s, homeAtZero);
+  EXPECT_THAT(filledSlots(s), ::testing::ElementsAre(std::pair<int64_t, std::string>{0, homeAtLast[1]},
+                                                      std::pair<int64_t, std::string>{1, homeAtZero},
+                                                      std::pair<int64_t, std::string>{63, homeAtLast[0]}));
+  int64_t hc = 0;
+  EXPECT_EQ(rawGet(s, homeAtLast[1], hc), 0);
+}
+
+TEST(WordSet, WordsDifferingOnlyInAHighByteAreDistinct) {
+  HashSet s = initHashSet(64);
+  for (const char* word : {"caf\xC3\xA9", "caf\xC3\xA8", "caf\xC3\xA9", "\xFF\x80", "\xFF\x81"}) incl(s, word);
+  EXPECT_EQ(s.counter, 4);
+  int64_t hc = 0;
+  EXPECT_GE(rawGet(s, "caf\xC3\xA8", hc), 0);
+  EXPECT_LT(rawGet(s, "caf\xC3\xA7", hc), 0);
+}
+
+TEST(WordSet, LookupsReportTheInsertionSlotOfAnAbsentWord) {
+  HashSet s = initHashSet(64);
+  int64_t hc = 0;
+  EXPECT_EQ(rawGet(s, "abc", hc), -1 - 27);
+  EXPECT_EQ(hc, hash("abc"));
+  incl(s, "abc");
+  EXPECT_EQ(rawGet(s, "abc", hc), 27);
+  EXPECT_EQ(rawGetKnownHC(s, "b", hash("b")), -1 - 28) << "b's home slot 27 is taken by abc";
+  rawGet(s, "", hc);
+  EXPECT_EQ(hc, 314159265);
+}
+
+TEST(WordSet, ASetThatWasNeverSetUpStartsWith64Slots) {
+  HashSet s;
+  int64_t hc = 0;
+  EXPECT_EQ(rawGet(s, "a", hc), -1);
+  EXPECT_EQ(rawGetKnownHC(s, "a", hash("a")), -1);
+  incl(s, "a");
+  EXPECT_EQ(capacity(s), 64);
+  EXPECT_EQ(filledSlots(s), (std::vector<std::pair<int64_t, std::string>>{{2, "a"}}));
+}
+
+TEST(WordSet, IteratesTheNumberedWordsInThePublishedOrderBeforeAndAfterGrowth) {
+  const auto kAfter43 = splitBlanks(
+      "w4 w42 w38 w43 w11 w3 w22 w29 w6 w33 w27 w16 w32 w34 w17 w2 w8 w40 w10 w15 w21 w28 w31 w39 "
+      "w9 w14 w23 w24 w19 w7 w1 w12 w26 w35 w36 w41 w20 w30 w5 w18 w25 w13 w37");
+  const auto kAfter44 = splitBlanks(
+      "w4 w42 w38 w43 w11 w3 w22 w33 w32 w34 w17 w2 w40 w10 w15 w21 w31 w39 w9 w14 w23 w24 w1 w26 "
+      "w41 w30 w5 w25 w44 w29 w6 w27 w16 w8 w28 w36 w19 w7 w12 w35 w20 w18 w37 w13");
+  HashSet s = initHashSet(64);
+  for (int n = 1; n <= 43; ++n) incl(s, numberedWord(n));
+  EXPECT_EQ(capacity(s), 64);
+  EXPECT_EQ(s.counter, 43);
+  EXPECT_EQ(wordsInSlotOrder(s), kAfter43);
+  incl(s, "w44");
+  EXPECT_EQ(capacity(s), 128);
+  EXPECT_EQ(s.counter, 44);
+  EXPECT_EQ(wordsInSlotOrder(s), kAfter44);
+}
+
+TEST(WordSet, GrowsOnTheWordAfterTwoThirdsFull) {
+  struct Case {
+    int64_t capacity;
+    int growingWord;  // the numbered word that makes this capacity double
+  };
+  const Case kCases[] = {{64, 44}, {128, 87}, {256, 172}, {512, 343}, {1024, 684}, {2048, 1367}};
+  HashSet s = initHashSet(64);
+  int added = 0;
+  for (const Case& c : kCases) {
+    while (added < c.growingWord - 1) incl(s, numberedWord(++added));
+    EXPECT_EQ(capacity(s), c.capacity) << "after word " << added;
+    incl(s, numberedWord(++added));
+    EXPECT_EQ(capacity(s), 2 * c.capacity) << "after word " << added;
+    EXPECT_EQ(s.counter, added);
+  }
+}
+
+TEST(WordSet, GrowthKeepsTheStoredCodesAndCopies) {
+  HashSet s = initHashSet(64);
+  for (int n = 1; n <= 43; ++n) incl(s, numberedWord(n));
+  std::vector<Slot> before;
+  for (const Slot& slot : s.data) {
+    if (isFilled(slot.code)) before.push_back(slot);
+  }
+  incl(s, "w44");
+  for (const Slot& old : before) {
+    int64_t index = rawGetKnownHC(s, WordArena::wordAt(old.word), old.code);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(s.data[index].word, old.word) << "the word's bytes are not copied again";
+  }
+}
+
+TEST(WordSet, MatchesThePlainModelOverManyInsertions) {
+  std::mt19937_64 random(20240611);
+  // Short words over a small alphabet repeat often; a few bytes above 0x7F and NUL join in.
+  const std::string alphabet = "abcdefghij\0\x80\xC3\xA9\xFF"s;
+  auto randomWord = [&] {
+    std::string word(random() % 13, ' ');
+    for (char& byte : word) byte = alphabet[random() % 4 == 0 ? random() % alphabet.size() : random() % 4];
+    return word;
+  };
+  HashSet s = initHashSet(64);
+  testing::ReferenceSet model(64);
+  for (int i = 0; i < 300000; ++i) {
+    std::string word = randomWord();
+    incl(s, word);
+    model.add(word);
+    ASSERT_EQ(capacity(s), model.capacity()) << "after insertion " << i;
+    ASSERT_EQ(s.counter, model.count()) << "after insertion " << i;
+  }
+  EXPECT_GT(s.counter, 100000) << "the run should grow the set many times";
+  EXPECT_EQ(filledSlots(s), model.slots());
+}
+
+TEST(WordSet, GrowthTestAtTheBoundaries) {
+  struct Case {
+    int64_t length, counter;
+    bool grows;
+  };
+  const Case kCases[] = {
+      {64, 42, false}, {64, 43, true},  {128, 85, false}, {128, 86, true},
+      {8, 4, false},   {8, 5, true},    {4, 0, false},    {4, 1, true},
+      {1, 0, true},    {int64_t{1} << 61, (int64_t{1} << 61) / 3 * 2, false},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(mustRehash(c.length, c.counter), c.grows) << c.length << ", " << c.counter;
+}
+
+TEST(WordSet, CountsAndCapacitiesThatDoNotFitRaiseOverflow) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  EXPECT_STREQ(failureOf([] { mustRehash(int64_t{1} << 62, 1); }).name, "OverflowError");
+  EXPECT_STREQ(failureOf([] { mustRehash(kMax, kMax / 2); }).name, "OverflowError");
+  EXPECT_STREQ(failureOf([] { nextTry(kMax, kMax); }).name, "OverflowError");
+  EXPECT_EQ(nextTry(63, 63), 0);
+  EXPECT_EQ(nextTry(5, 63), 6);
+}
+
+TEST(WordSet, PowersOfTwo) {
+  for (int64_t x : {int64_t{1}, int64_t{2}, int64_t{64}, int64_t{1} << 62}) EXPECT_TRUE(isPowerOfTwo(x)) << x;
+  for (int64_t x : {int64_t{0}, int64_t{-1}, int64_t{-64}, int64_t{3}, int64_t{48},
+                    std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+    EXPECT_FALSE(isPowerOfTwo(x)) << x;
+  }
+}
+
+TEST(WordSet, AFailedAssertionNamesItsConditionAndPosition) {
+  struct Case {
+    void (*body)();
+    const char* condition;
+    const char* procname;
+  };
+  const Case kCases[] = {
+      {[] { initHashSet(48); }, "isPowerOfTwo(initialSize)", "init"},
+      {[] { initHashSet(0); }, "isPowerOfTwo(initialSize)", "init"},
+      {[] { mustRehash(64, 64); }, "length > counter", "mustRehash"},
+  };
+  for (const Case& c : kCases) {
+    Failure failure = failureOf(c.body);
+    EXPECT_STREQ(failure.name, "AssertionError");
+    std::string condition = "`";
+    condition += c.condition;
+    condition += "` ";
+    EXPECT_THAT(failure.msg, ::testing::AllOf(::testing::MatchesRegex("src/wordset/word_set\\.cpp\\([0-9]+, [0-9]+\\) `.*` "),
+                                              ::testing::EndsWith(condition)));
+    std::vector<std::string> procnames;
+    for (const auto& entry : failure.trace) procnames.emplace_back(entry.procname);
+    EXPECT_THAT(procnames, ::testing::IsSupersetOf({std::string(c.procname), "failedAssertImpl"s, "raiseAssert"s}));
+  }
+}
+
+TEST(WordSetDeathTest, AFailedAssertionEndsTheRunWithTheReport) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(runtime::runReportingFailures([] { initHashSet(48); }), ::testing::ExitedWithCode(1),
+              "Error: unhandled exception: src/wordset/word_set\\.cpp\\([0-9]+, [0-9]+\\) "
+              "`isPowerOfTwo\\(initialSize\\)`  \\[AssertionError\\]\n$");
+  EXPECT_EXIT(runtime::runReportingFailures([] { mustRehash(4, 5); }), ::testing::ExitedWithCode(1),
+              "`length > counter`  \\[AssertionError\\]\n$");
+}
+
+}  // namespace
+}  // namespace monowords::wordset
