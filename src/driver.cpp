@@ -1,12 +1,66 @@
 #include "driver.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "cmdline/opt_parser.h"
+#include "monotone.h"
+#include "runtime/file_text.h"
 #include "runtime/frames.h"
+#include "runtime/line_output.h"
+#include "runtime/read_file.h"
+#include "text/lowercase.h"
+#include "text/split.h"
+#include "wordset/word_set.h"
 
 namespace monowords {
+namespace {
+
+// Options with either of these keys name a file to read; keys are compared
+// byte for byte, so -T and --TEXT are other options.
+bool namesTextFile(std::string_view key) { return key == "t" || key == "text"; }
+
+}  // namespace
 
 void main() {
   MW_FRAME("main");
   MW_LINE();
+  cmdline::OptParser parser = cmdline::initOptParser("", cmdline::ByteSet{}, {}, true);
+  MW_LINE();
+  wordset::HashSet words = wordset::initHashSet(64);
+  std::vector<runtime::FileText> texts;
+
+  // Every file is read before anything is printed, so a file that cannot be
+  // read leaves standard output empty.
+  for (;;) {
+    MW_LINE();
+    cmdline::next(parser);
+    if (parser.kind == cmdline::cmdEnd) break;
+    if (parser.kind == cmdline::cmdArgument) continue;
+    if (namesTextFile(parser.key)) {
+      MW_LINE();
+      texts.push_back(runtime::readFile(parser.val));
+    }
+  }
+
+  text::LowerBuffer lowered;
+  for (const runtime::FileText& text : texts) {
+    MW_LINE();
+    text::splitAtWhitespace(text.view(), [&](std::string_view token) {
+      // A token that is lowercase ASCII already is its own lowercased form.
+      wordset::incl(words, text::isLowerAscii(token) ? token : text::toLowerInto(token, lowered));
+    });
+  }
+
+  // Words are printed in slot order, the order of the set after all insertions.
+  MW_LINE();
+  wordset::forEachWord(words, [](std::string_view word) {
+    if (isMonotone(word)) {
+      const std::array<std::string_view, 1> line = {word};
+      runtime::echoBinSafe(line);
+    }
+  });
 }
 
 }  // namespace monowords
