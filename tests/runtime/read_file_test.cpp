@@ -106,7 +106,9 @@ TEST_F(ReadFileTest, ReadsAFifoInChunksUpToEndOfFile) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (size_t size : {0, 1, 3999, 4000, 4001, 8000, 10007}) {
     std::string content = patterned(size);
-    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << content; });
+    // This writer writes nothing: the stream is closed unread, and a write
+    // racing with that close would raise SIGPIPE.
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary); });
     FILE* stream = nullptr;
     ASSERT_TRUE(open(stream, fifo, 0, -1));
     EXPECT_EQ(rawFileSize(stream), -1) << "a FIFO has no size";
