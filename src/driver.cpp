@@ -10,8 +10,7 @@
 #include "runtime/frames.h"
 #include "runtime/line_output.h"
 #include "runtime/read_file.h"
-#include "text/lowercase.h"
-#include "text/split.h"
+#include "word_collector.h"
 #include "wordset/word_set.h"
 
 namespace monowords {
@@ -44,13 +43,10 @@ void main() {
     }
   }
 
-  text::LowerBuffer lowered;
+  WordCollector collector(words);
   for (const runtime::FileText& text : texts) {
     MW_LINE();
-    text::splitAtWhitespace(text.view(), [&](std::string_view token) {
-      // A token that is lowercase ASCII already is its own lowercased form.
-      wordset::incl(words, text::isLowerAscii(token) ? token : text::toLowerInto(token, lowered));
-    });
+    collector.addText(text.view());
   }
 
   // Words are printed in slot order, the order of the set after all insertions.

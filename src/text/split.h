@@ -4,6 +4,8 @@
 // as views into the text; no list of tokens is built.
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cstdint>
 #include <string_view>
 
@@ -17,19 +19,42 @@ constexpr bool isSeparator(unsigned char byte) {
   return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
 }
 
+// The separators among the 16 bytes at p, one bit per byte, lowest bit first.
+// Vertical tab to carriage return are the five bytes 0x09 to 0x0D, so one
+// unsigned range test finds them, and one comparison the blank.
+inline uint32_t separatorMask16(const char* p) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+  const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
+  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, _mm_set1_epi8(4)), fromTab);
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(blank, control)));
+}
+
 // Calls onToken(std::string_view) for every token of text, in text order. It
-// runs as part of its caller and keeps no frame of its own.
+// runs as part of its caller and keeps no frame of its own. The text is
+// searched for separators 16 bytes at a time.
 template <typename OnToken>
 void splitAtWhitespace(std::string_view text, OnToken&& onToken) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  int64_t length = static_cast<int64_t>(text.size());
-  // "at most", not "below": a text that ends in a separator, and the empty
-  // text, end with an empty token.
-  for (int64_t position = 0; position <= length; ++position) {
-    int64_t start = position;
-    while (position < length && !isSeparator(bytes[position])) ++position;
-    onToken(substr(text, start, position - 1));
+  const char* bytes = text.data();
+  const int64_t length = static_cast<int64_t>(text.size());
+  int64_t start = 0;  // where the current token began
+  int64_t block = 0;
+  for (; block + 16 <= length; block += 16) {
+    for (uint32_t mask = separatorMask16(bytes + block); mask != 0; mask &= mask - 1) {
+      const int64_t separator = block + __builtin_ctz(mask);
+      onToken(substr(text, start, separator - 1));
+      start = separator + 1;
+    }
   }
+  for (int64_t position = block; position < length; ++position) {
+    if (isSeparator(static_cast<unsigned char>(bytes[position]))) {
+      onToken(substr(text, start, position - 1));
+      start = position + 1;
+    }
+  }
+  // Every text ends with one more token than it has separators: the empty
+  // text, and a text that ends in a separator, end with an empty token.
+  onToken(substr(text, start, length - 1));
 }
 
 }  // namespace monowords::text

@@ -126,18 +126,21 @@ void enlarge(HashSet& s) {
   }
 }
 
-void incl(HashSet& s, std::string_view word) {
-  MW_FRAME("incl");
-  MW_LINE();
+namespace {
+
+// The body of incl, shared by its two entries. The caller's frame is passed
+// in under the name the line macro expects, so the lines recorded here are
+// the lines of incl. Without a known code the word is hashed by rawGet.
+void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC,
+                 runtime::FrameScope& mwFrame_) {
   if (s.data.empty()) {
     MW_LINE();
     MW_ASSERT(isPowerOfTwo(defaultInitialSize));
     MW_LINE();
     init(s, defaultInitialSize);
   }
-  HashCode hc;
   MW_LINE();
-  int64_t index = rawGet(s, word, hc);
+  int64_t index = knownHC ? rawGetKnownHC(s, word, hc) : rawGet(s, word, hc);
   if (index >= 0) return;
   MW_LINE();
   if (mustRehash(s.data.size(), s.counter)) {
@@ -151,6 +154,18 @@ void incl(HashSet& s, std::string_view word) {
   rawInsert(s, s.data, s.words.store(word), hc, checkedSub(-1, index));
   MW_LINE();
   s.counter = checkedAdd(s.counter, 1);
+}
+
+}  // namespace
+
+void incl(HashSet& s, std::string_view word) {
+  MW_FRAME("incl");
+  inclInFrame(s, word, 0, false, mwFrame_);
+}
+
+void inclKnownHC(HashSet& s, std::string_view word, HashCode hc) {
+  MW_FRAME("incl");
+  inclInFrame(s, word, hc, true, mwFrame_);
 }
 
 }  // namespace monowords::wordset

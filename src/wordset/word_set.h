@@ -48,6 +48,28 @@ void init(HashSet& s, int64_t initialSize);
 
 // Adds the word unless it is present; only a new word is copied.
 void incl(HashSet& s, std::string_view word);
+// incl for a word whose code (its hash, 0 replaced) the caller has worked out
+// already, for example to prefetch its home slot a few words ahead.
+void inclKnownHC(HashSet& s, std::string_view word, HashCode hc);
+
+// The word's code as the set stores it: its hash, with 0 replaced.
+inline HashCode storedCodeOf(std::string_view word) {
+  HashCode hc = hash(word);
+  return hc == 0 ? kZeroHashReplacement : hc;
+}
+
+// Asks the processor to fetch the home slot of a code early; only a hint.
+inline void prefetchHomeSlot(const HashSet& s, HashCode hc) {
+  if (!s.data.empty()) __builtin_prefetch(&s.data[hc & (s.data.size() - 1)]);
+}
+
+// Once the home slot has arrived: when it holds a word under the same code,
+// that word is probably the one to compare with, so fetch it early too.
+inline void prefetchHomeWord(const HashSet& s, HashCode hc) {
+  if (s.data.empty()) return;
+  const Slot& home = s.data[hc & (s.data.size() - 1)];
+  if (home.code == hc) __builtin_prefetch(home.word);
+}
 
 // The index of the slot holding the word, or -1 - i for the empty slot i at
 // which the search stopped; -1 when the set has no slots. rawGet hashes the

@@ -83,6 +83,37 @@ TEST(SplitAtWhitespace, KSeparatorsGiveKPlusOneEmptyTokens) {
   EXPECT_EQ(count, text.size() + 1);
 }
 
+// The split, byte by byte, as the rule states it.
+std::vector<std::string> referenceTokens(std::string_view text) {
+  std::vector<std::string> tokens(1);
+  for (char byte : text) {
+    if (isSeparator(static_cast<unsigned char>(byte))) {
+      tokens.emplace_back();
+    } else {
+      tokens.back() += byte;
+    }
+  }
+  return tokens;
+}
+
+TEST(SplitAtWhitespace, LongTextsSplitLikeTheByteByByteRule) {
+  // Lengths around the 16-byte blocks, with separators at every position,
+  // runs of them, and bytes that are close to separators but are not.
+  const char alphabet[] = {' ', '\t', '\n', '\v', '\f', '\r', 'a', 'Z', '\0', '\x08',
+                           '\x0e', '\x1f', '!', '\x80', '\xa0', '\xff'};
+  uint32_t seed = 12345;
+  for (int length = 0; length < 200; ++length) {
+    for (int round = 0; round < 20; ++round) {
+      std::string text;
+      for (int i = 0; i < length; ++i) {
+        seed = seed * 1103515245 + 12345;
+        text += alphabet[(seed >> 16) % sizeof alphabet];
+      }
+      ASSERT_EQ(tokensOf(text), referenceTokens(text)) << "length " << length;
+    }
+  }
+}
+
 struct SubstrCase {
   std::string_view s;
   int64_t first;

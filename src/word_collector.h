@@ -1,0 +1,51 @@
+// The word phase: every token of a text, lowercased, into the word set.
+//
+// Tokens reach the set in text order, exactly as one incl per token would
+// put them, but the work is arranged for large inputs:
+// - a token already added before is recognised by a small memo and skipped;
+// - other tokens are lowercased and hashed a few tokens ahead of their
+//   insertion, and their home slots prefetched, so the cache misses of a
+//   large slot array overlap instead of following one another.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "text/lowercase.h"
+#include "token_memo.h"
+#include "wordset/word_set.h"
+
+namespace monowords {
+
+class WordCollector {
+ public:
+  explicit WordCollector(wordset::HashSet& words) : words_(words) {}
+
+  // Adds every token of text; all of them are in the set when it returns.
+  void addText(std::string_view text);
+
+ private:
+  // A token on its way into the set: its lowercased form, that form's code,
+  // and the memo key of the raw token.
+  struct Pending {
+    std::string_view word;
+    wordset::HashCode code = 0;
+    TokenMemo::Key key;
+    bool memorable = false;
+    text::LowerBuffer room;  // holds word when lowercasing changed the token
+  };
+
+  // How many tokens are lowercased and hashed ahead of their insertion.
+  static constexpr size_t kDepth = 16;
+
+  void insertOldest();
+
+  wordset::HashSet& words_;
+  TokenMemo memo_;
+  std::array<Pending, kDepth> pending_;
+  size_t oldest_ = 0;
+  size_t count_ = 0;
+};
+
+}  // namespace monowords
