@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers shared by bench/run and bench/scaling; sourced, not run.
 
 # Installs the Debian packages of the commands that are missing: pairs of
@@ -16,11 +17,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${packages[@]}" >&2
 }
 
-# Median wall time in seconds of COMMAND... over $warmup unmeasured and at
-# least $runs measured hyperfine runs; hyperfine's report goes to standard
-# error.
+# median_seconds WARMUP RUNS COMMAND...: the median wall time in seconds of
+# COMMAND over at least RUNS hyperfine runs (and 3 seconds) after WARMUP
+# unmeasured ones; hyperfine's report goes to standard error.
 median_seconds() {
-  local csv
+  local warmup="$1" runs="$2" csv
+  shift 2
   csv="$(mktemp)"
   hyperfine --shell=none --warmup "$warmup" --min-runs "$runs" --export-csv "$csv" \
     "$(printf '%q ' "$@")" >&2
@@ -29,12 +31,13 @@ median_seconds() {
   rm -f "$csv"
 }
 
-# Peak resident memory in KiB of COMMAND..., its standard output going to
-# the file $peak_output.
+# peak_kib OUTPUT COMMAND...: the peak resident memory in KiB of COMMAND,
+# whose standard output goes to the file OUTPUT.
 peak_kib() {
-  local report
+  local output="$1" report
+  shift
   report="$(mktemp)"
-  if ! /usr/bin/time -v "$@" > "$peak_output" 2> "$report"; then
+  if ! /usr/bin/time -v "$@" > "$output" 2> "$report"; then
     cat "$report" >&2
     rm -f "$report"
     return 1
