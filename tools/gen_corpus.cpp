@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <cwctype>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
