@@ -30,7 +30,7 @@ constexpr std::uint64_t kProseSeed = 0x70726f7365ULL;     // "prose"
 constexpr std::uint64_t kDistinctSeed = 0x64697374ULL;    // "dist"
 constexpr std::uint64_t kNonAsciiSeed = 0x6e6f6e6173ULL;  // "nonas"
 
-// xoshiro256** seeded by splitmix64: specified bit for bit, unlike the
+// xoshiro256** seeded by splitmix64: defined bit for bit, unlike the
 // standard library's distributions, so the corpora do not depend on it.
 class Random {
  public:
