@@ -1,0 +1,47 @@
+# shellcheck shell=bash
+# Helpers shared by bench/run and bench/scaling; sourced, not run.
+
+# Installs the Debian packages of the commands that are missing: pairs of
+# COMMAND PACKAGE.
+install_missing() {
+  local packages=()
+  while [[ $# -gt 0 ]]; do
+    command -v "$1" > /dev/null || packages+=("$2")
+    shift 2
+  done
+  [[ ${#packages[@]} -eq 0 ]] && return
+  local sudo=()
+  [[ "$(id -u)" -ne 0 ]] && sudo=(sudo)
+  echo "installing ${packages[*]}" >&2
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${packages[@]}" >&2
+}
+
+# median_seconds WARMUP RUNS COMMAND...: the median wall time in seconds of
+# COMMAND over at least RUNS hyperfine runs (and 3 seconds) after WARMUP
+# unmeasured ones; hyperfine's report goes to standard error.
+median_seconds() {
+  local warmup="$1" runs="$2" csv
+  shift 2
+  csv="$(mktemp)"
+  hyperfine --shell=none --warmup "$warmup" --min-runs "$runs" --export-csv "$csv" \
+    "$(printf '%q ' "$@")" >&2
+  awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") column = i; next }
+           { print $column }' "$csv"
+  rm -f "$csv"
+}
+
+# peak_kib OUTPUT COMMAND...: the peak resident memory in KiB of COMMAND,
+# whose standard output goes to the file OUTPUT.
+peak_kib() {
+  local output="$1" report
+  shift
+  report="$(mktemp)"
+  if ! /usr/bin/time -v "$@" > "$output" 2> "$report"; then
+    cat "$report" >&2
+    rm -f "$report"
+    return 1
+  fi
+  awk -F': ' '/Maximum resident set size/ { print $2 }' "$report"
+  rm -f "$report"
+}
