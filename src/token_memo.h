@@ -66,8 +66,8 @@ class TokenMemo {
   }
 
  private:
-  // 4096 entries of 24 bytes: small enough to stay in the second-level cache.
-  static constexpr int kIndexBits = 12;
+  // 16384 entries of 24 bytes: small enough to stay in the second-level cache.
+  static constexpr int kIndexBits = 14;
   static constexpr size_t kEntries = size_t{1} << kIndexBits;
   // No real token has this length, so fresh entries match nothing.
   static constexpr uint64_t kNoToken = ~uint64_t{0};

@@ -28,11 +28,6 @@ void WordCollector::addText(std::string_view text) {
     next.memorable = memorable;
     wordset::prefetchHomeSlot(words_, next.code);
     ++count_;
-    // Halfway along, the home slot has had time to arrive.
-    if (count_ > kDepth / 2) {
-      const Pending& halfway = pending_[(oldest_ + count_ - 1 - kDepth / 2) % kDepth];
-      wordset::prefetchHomeWord(words_, halfway.code);
-    }
   });
   while (count_ > 0) insertOldest();
 }

@@ -8,9 +8,9 @@
 namespace monowords::runtime {
 namespace {
 
-std::unique_ptr<char[]> uninitialisedBytes(int64_t count) {
+PageRegion uninitialisedBytes(int64_t count) {
   MW_ASSERT(count >= 0);
-  return std::make_unique_for_overwrite<char[]>(static_cast<size_t>(count));
+  return PageRegion(static_cast<size_t>(count));
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ char* FileText::tail(int64_t count) {
   if (needed > capacity_) {
     // Doubling keeps appending a chunk at a time linear in the total size.
     int64_t capacity = capacity_ > needed / 2 ? checkedMul(capacity_, 2) : needed;
-    std::unique_ptr<char[]> grown = uninitialisedBytes(capacity);
+    PageRegion grown = uninitialisedBytes(capacity);
     if (size_ > 0) std::memcpy(grown.get(), bytes_.get(), static_cast<size_t>(size_));
     bytes_ = std::move(grown);
     capacity_ = capacity;

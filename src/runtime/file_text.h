@@ -1,10 +1,12 @@
-// The whole content of a file, held in one owned block of bytes. Callers look
+// The whole content of a file, held in one owned block of pages (huge pages
+// for large files, whose page faults would otherwise cost more than the read). Callers look
 // at it through a string_view and keep the FileText alive while they do.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
+
+#include "runtime/page_memory.h"
 
 namespace monowords::runtime {
 
@@ -26,7 +28,7 @@ class FileText {
   void commit(int64_t count);
 
  private:
-  std::unique_ptr<char[]> bytes_;
+  PageRegion bytes_;
   int64_t size_ = 0;
   int64_t capacity_ = 0;
 };

@@ -5,10 +5,13 @@
 namespace monowords::wordset {
 namespace {
 
-constexpr size_t kBlockSize = size_t{64} << 10;
+// Shared blocks start small and double up to the largest size, so a small
+// run stays small and a large one gets few blocks on huge pages.
+constexpr size_t kFirstBlockSize = size_t{64} << 10;
+constexpr size_t kLargestBlockSize = size_t{4} << 20;
 // A word longer than this gets a block of its own, so a long word never
 // leaves most of a shared block unused.
-constexpr size_t kLargeRecord = kBlockSize / 4;
+constexpr size_t kLargeRecord = kFirstBlockSize / 4;
 constexpr size_t kMaxLengthBytes = 10;  // 64 bits at 7 bits a byte
 
 size_t writeLength(unsigned char* out, uint64_t length) {
@@ -25,13 +28,15 @@ size_t writeLength(unsigned char* out, uint64_t length) {
 
 char* WordArena::reserve(size_t size) {
   if (size > kLargeRecord) {
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    blocks_.emplace_back(size);
     return blocks_.back().get();
   }
   if (size > room_) {
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
+    if (nextBlockSize_ == 0) nextBlockSize_ = kFirstBlockSize;
+    blocks_.emplace_back(nextBlockSize_);
     free_ = blocks_.back().get();
-    room_ = kBlockSize;
+    room_ = nextBlockSize_;
+    if (nextBlockSize_ < kLargestBlockSize) nextBlockSize_ *= 2;
   }
   char* place = free_;
   free_ += size;

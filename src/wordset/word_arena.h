@@ -7,9 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "runtime/page_memory.h"
 
 namespace monowords::wordset {
 
@@ -37,7 +38,8 @@ class WordArena {
  private:
   char* reserve(size_t size);
 
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::vector<runtime::PageRegion> blocks_;
+  size_t nextBlockSize_ = 0;
   char* free_ = nullptr;  // the unused end of the newest shared block
   size_t room_ = 0;
 };

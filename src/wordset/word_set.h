@@ -63,13 +63,6 @@ inline void prefetchHomeSlot(const HashSet& s, HashCode hc) {
   if (!s.data.empty()) __builtin_prefetch(&s.data[hc & (s.data.size() - 1)]);
 }
 
-// Once the home slot has arrived: when it holds a word under the same code,
-// that word is probably the one to compare with, so fetch it early too.
-inline void prefetchHomeWord(const HashSet& s, HashCode hc) {
-  if (s.data.empty()) return;
-  const Slot& home = s.data[hc & (s.data.size() - 1)];
-  if (home.code == hc) __builtin_prefetch(home.word);
-}
 
 // The index of the slot holding the word, or -1 - i for the empty slot i at
 // which the search stopped; -1 when the set has no slots. rawGet hashes the

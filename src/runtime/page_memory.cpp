@@ -1,0 +1,49 @@
+#include "runtime/page_memory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+#include "runtime/out_of_memory.h"
+
+namespace monowords::runtime {
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+
+}  // namespace
+
+size_t pageSize() noexcept {
+  static const size_t size = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return size;
+}
+
+char* mapPages(size_t bytes) {
+  if (bytes < kHugePage) {
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) raiseOutOfMem();
+    return static_cast<char*>(pages);
+  }
+  // Map a huge page more than asked, then give back the ends that lie
+  // outside the 2 MiB-aligned region.
+  if (bytes > SIZE_MAX - kHugePage) raiseOutOfMem();
+  const size_t mapped = bytes + kHugePage;
+  void* pages = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) raiseOutOfMem();
+  const auto start = reinterpret_cast<uintptr_t>(pages);
+  const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (aligned > start) munmap(pages, aligned - start);
+  const uintptr_t end = aligned + bytes;
+  const uintptr_t mappedEnd = start + mapped;
+  const uintptr_t pageEnd = (end + pageSize() - 1) & ~(uintptr_t{pageSize()} - 1);
+  if (mappedEnd > pageEnd) munmap(reinterpret_cast<void*>(pageEnd), mappedEnd - pageEnd);
+  madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+  return reinterpret_cast<char*>(aligned);
+}
+
+void unmapPages(char* pages, size_t bytes) noexcept {
+  if (pages != nullptr && bytes > 0) munmap(pages, bytes);
+}
+
+}  // namespace monowords::runtime

@@ -1,0 +1,45 @@
+// Memory taken from the operating system in whole pages, for the program's
+// large buffers: file texts, the word store and the slot array. Fresh pages
+// read as zeros. Regions of 2 MiB and more are aligned to 2 MiB and asked to
+// be backed by transparent huge pages, which spares most of the page faults
+// and TLB misses that 4 KiB pages cost at these sizes.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+namespace monowords::runtime {
+
+// The size of the system's ordinary pages.
+size_t pageSize() noexcept;
+
+// Exhausted memory ends the run with the out-of-memory report.
+char* mapPages(size_t bytes);
+void unmapPages(char* pages, size_t bytes) noexcept;
+
+// One mapped region, released when it goes out of scope.
+class PageRegion {
+ public:
+  PageRegion() noexcept = default;
+  explicit PageRegion(size_t bytes) : pages_(bytes == 0 ? nullptr : mapPages(bytes)), bytes_(bytes) {}
+  ~PageRegion() { unmapPages(pages_, bytes_); }
+  PageRegion(PageRegion&& other) noexcept
+      : pages_(std::exchange(other.pages_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
+  PageRegion& operator=(PageRegion&& other) noexcept {
+    PageRegion old(std::move(*this));
+    pages_ = std::exchange(other.pages_, nullptr);
+    bytes_ = std::exchange(other.bytes_, 0);
+    return *this;
+  }
+  PageRegion(const PageRegion&) = delete;
+  PageRegion& operator=(const PageRegion&) = delete;
+
+  char* get() const noexcept { return pages_; }
+  size_t size() const noexcept { return bytes_; }
+
+ private:
+  char* pages_ = nullptr;
+  size_t bytes_ = 0;
+};
+
+}  // namespace monowords::runtime
