@@ -1,7 +1,6 @@
 // The whole program in-process on fuzzed file texts and a fuzzed command line,
-// against the reference route: the plain decode-and-search lowercasing, the
-// plain model of the word set and the rules of splitting and of monotone
-// words written out again here. Standard output must match byte for byte.
+// against the reference route of tests/support/reference_route.h. Standard
+// output must match byte for byte.
 //
 // Input: one or two file texts, the order and spelling of the options that
 // name them, then extra arguments cut at a chosen byte. The file options come
@@ -26,12 +25,12 @@
 #include "driver.h"
 #include "fuzz_check.h"
 #include "runtime/failure.h"
-#include "text/lowercase_reference.h"
-#include "wordset/reference_set.h"
+#include "support/reference_route.h"
 
 namespace {
 
 using monowords::fuzzing::fuzzCheck;
+using monowords::testing::referenceOutput;
 namespace fs = std::filesystem;
 
 // The files of every run, removed when the fuzzer exits.
@@ -61,33 +60,6 @@ std::string readWhole(const fs::path& path) {
   std::stringstream content;
   content << file.rdbuf();
   return content.str();
-}
-
-bool isWhitespaceByte(char byte) { return std::string_view(" \t\n\v\f\r").find(byte) != std::string_view::npos; }
-
-bool bytesNeverDecrease(std::string_view word) {
-  for (size_t i = 1; i < word.size(); ++i) {
-    if (static_cast<unsigned char>(word[i]) < static_cast<unsigned char>(word[i - 1])) return false;
-  }
-  return true;
-}
-
-std::string referenceOutput(const std::vector<std::string>& texts) {
-  monowords::wordset::testing::ReferenceSet words(64);
-  for (const std::string& text : texts) {
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-      if (i == text.size() || isWhitespaceByte(text[i])) {
-        words.add(monowords::text::toLowerReference(std::string_view(text).substr(start, i - start)));
-        start = i + 1;
-      }
-    }
-  }
-  std::string out;
-  for (const auto& [slot, word] : words.slots()) {
-    if (bytesNeverDecrease(word)) out += word + '\n';
-  }
-  return out;
 }
 
 // Runs the program's main with standard output sent to a file, and gives
