@@ -20,13 +20,13 @@ void failedAssertImpl(std::string_view message) {
   raiseAssert(message);
 }
 
-void failAssertion(const std::source_location& where, std::string_view condition,
+void failAssertion(const SourcePosition& where, std::string_view condition,
                    std::string_view explanation) {
-  std::string message = where.file_name();
+  std::string message = where.file;
   message += '(';
-  message += Decimal(where.line()).view();
+  message += Decimal(where.line).view();
   message += ", ";
-  message += Decimal(where.column()).view();
+  message += Decimal(where.column).view();
   message += ") `";
   message += condition;
   message += "` ";

@@ -1,0 +1,42 @@
+// Splitting any bytes: k separators give k + 1 tokens, no token holds a
+// separator, and the tokens joined by the separators between them give the
+// text back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "text/split.h"
+
+namespace {
+
+using monowords::fuzzing::fuzzCheck;
+
+// The six whitespace bytes, listed here rather than taken from the splitter.
+bool isWhitespaceByte(char byte) {
+  return std::string_view(" \t\n\v\f\r").find(byte) != std::string_view::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string separators;
+  for (char byte : text) {
+    if (isWhitespaceByte(byte)) separators.push_back(byte);
+  }
+
+  std::string joined;
+  size_t tokens = 0;
+  monowords::text::splitAtWhitespace(text, [&](std::string_view token) {
+    for (char byte : token) fuzzCheck(!isWhitespaceByte(byte), "a token holds a separator");
+    fuzzCheck(tokens <= separators.size(), "more tokens than separators plus one");
+    if (tokens > 0) joined.push_back(separators[tokens - 1]);
+    joined.append(token);
+    ++tokens;
+  });
+  fuzzCheck(tokens == separators.size() + 1, "k separators did not give k + 1 tokens");
+  fuzzCheck(joined == text, "tokens and separators do not give the text back");
+  return 0;
+}
