@@ -3,6 +3,8 @@
 // Tokens reach the set in text order, exactly as one incl per token would
 // put them, but the work is arranged for large inputs:
 // - a token already added before is recognised by a small memo and skipped;
+//   tokens are looked up there a batch at a time, without a branch per
+//   token, since whether a token hits is unpredictable;
 // - other tokens are lowercased and hashed a few tokens ahead of their
 //   insertion, and their home slots prefetched, so the cache misses of a
 //   large slot array overlap instead of following one another.
@@ -26,6 +28,13 @@ class WordCollector {
   void addText(std::string_view text);
 
  private:
+  // Tokens cut from the text, waiting for their memo lookup.
+  struct Batch {
+    static constexpr size_t kSize = 64;  // one bit each in a 64-bit mask
+    std::array<std::string_view, kSize> tokens;
+    size_t count = 0;
+  };
+
   // A token on its way into the set: its lowercased form, that form's code,
   // and the memo key of the raw token.
   struct Pending {
@@ -37,12 +46,15 @@ class WordCollector {
   };
 
   // How many tokens are lowercased and hashed ahead of their insertion.
-  static constexpr size_t kDepth = 16;
+  static constexpr size_t kDepth = 32;
 
+  void lookUpBatch(const char* textEnd);
+  void enqueue(std::string_view token, const TokenMemo::Key& key, bool memorable);
   void insertOldest();
 
   wordset::HashSet& words_;
   TokenMemo memo_;
+  Batch batch_;
   std::array<Pending, kDepth> pending_;
   size_t oldest_ = 0;
   size_t count_ = 0;

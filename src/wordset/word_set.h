@@ -58,9 +58,32 @@ inline HashCode storedCodeOf(std::string_view word) {
   return hc == 0 ? kZeroHashReplacement : hc;
 }
 
+// Asks the processor to fetch the cache line at address; only a hint. The
+// instruction is written out because the compiler drops a prefetch builtin
+// whose address comes from a load it sees no other use for.
+inline void prefetchLine(const void* address) {
+  asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+}
+
 // Asks the processor to fetch the home slot of a code early; only a hint.
 inline void prefetchHomeSlot(const HashSet& s, HashCode hc) {
-  if (!s.data.empty()) __builtin_prefetch(&s.data[hc & (s.data.size() - 1)]);
+  if (!s.data.empty()) prefetchLine(&s.data[hc & (s.data.size() - 1)]);
+}
+
+// Once the home slot has arrived: the word stored under the same code in it
+// or in one of the next three slots is probably the one a lookup compares
+// with, so fetch it early too. Only a hint; it changes nothing.
+inline void prefetchStoredWord(const HashSet& s, HashCode hc) {
+  const int64_t mask = s.data.size() - 1;
+  if (mask < 0) return;
+  for (int64_t k = 0; k < 4; ++k) {
+    const Slot& slot = s.data[(hc + k) & mask];
+    if (slot.code == hc) {
+      prefetchLine(slot.word);
+      return;
+    }
+    if (slot.code == 0) return;
+  }
 }
 
 
@@ -85,7 +108,13 @@ template <typename OnWord>
 void forEachWord(const HashSet& s, OnWord&& onWord) {
   MW_FRAME("forEachWord");
   MW_LINE();
-  for (const Slot& slot : s.data) {
+  // The words lie in the store in the order they arrived, not in slot
+  // order, so each one is fetched a few slots before it is needed.
+  constexpr int64_t kAhead = 16;
+  const int64_t length = s.data.size();
+  for (int64_t i = 0; i < length; ++i) {
+    if (i + kAhead < length && s.data[i + kAhead].code != 0) prefetchLine(s.data[i + kAhead].word);
+    const Slot& slot = s.data[i];
     if (isFilled(slot.code)) onWord(WordArena::wordAt(slot.word));
   }
 }
