@@ -1,7 +1,7 @@
 // A small memo of raw tokens whose lowercased form is already in the word
 // set. Words are never removed from the set, so a token seen before can skip
 // lowercasing, hashing and probing altogether: adding it again would change
-// nothing. Only tokens of up to 15 bytes are kept.
+// nothing. A memo keeps tokens of up to 8 * Words - 1 bytes.
 #pragma once
 
 #include <array>
@@ -12,89 +12,86 @@
 
 namespace monowords {
 
+template <size_t Words>
 class TokenMemo {
  public:
-  static constexpr size_t kMaxTokenBytes = 15;
+  static constexpr size_t kKeyBytes = 8 * Words;
+  static constexpr size_t kMaxTokenBytes = kKeyBytes - 1;
 
-  TokenMemo() : buckets_(std::make_unique<Bucket[]>(kBuckets)) {}
+  // A token's bytes, zero-padded to the key's width, with its length in
+  // the last byte.
+  using Key = std::array<uint64_t, Words>;
 
-  // A token's bytes, zero-padded to 16, with its length in the last byte.
-  struct Key {
-    uint64_t low = 0;
-    uint64_t high = 0;
-  };
+  explicit TokenMemo(int indexBits)
+      : indexBits_(indexBits), buckets_(std::make_unique<Bucket[]>(size_t{1} << indexBits)) {}
 
-  // Reads the token into key; false when the token is too long to keep. end
-  // is the end of the text that holds the token: a token at least 16 bytes
-  // before it is read with two whole loads.
-  static bool makeKey(std::string_view token, const char* end, Key& key) {
+  // Reads a token of up to kMaxTokenBytes bytes into key. end is the end of
+  // the text that holds the token: a token far enough before it is read
+  // with whole loads.
+  static Key makeKey(std::string_view token, const char* end) {
     const size_t length = token.size();
-    if (length > kMaxTokenBytes) return false;
+    Key key{};
     if (length == 0) {
       // An empty token may have no place in the text at all.
-      key = Key{};
-      return true;
-    }
-    if (end - token.data() >= 16) {
-      std::memcpy(&key.low, token.data(), 8);
-      std::memcpy(&key.high, token.data() + 8, 8);
+    } else if (end - token.data() >= static_cast<ptrdiff_t>(kKeyBytes)) {
+      std::memcpy(key.data(), token.data(), kKeyBytes);
+      for (size_t w = 0; w < Words; ++w) key[w] &= maskOf(length, w);
     } else {
-      unsigned char bytes[16] = {};
-      std::memcpy(bytes, token.data(), length);
-      std::memcpy(&key.low, bytes, 8);
-      std::memcpy(&key.high, bytes + 8, 8);
+      std::memcpy(key.data(), token.data(), length);
     }
-    key.low &= kLowMask[length];
-    key.high = (key.high & kHighMask[length]) | (uint64_t{length} << 56);
-    return true;
+    key[Words - 1] |= uint64_t{length} << 56;
+    return key;
   }
 
   // True when this token was remembered and has not been pushed out since.
   // Written without branches: whether a token hits is unpredictable.
   bool contains(const Key& key) const {
     const Bucket& bucket = buckets_[indexOf(key)];
-    return (((bucket[0].low ^ key.low) | (bucket[0].high ^ key.high)) == 0) |
-           (((bucket[1].low ^ key.low) | (bucket[1].high ^ key.high)) == 0);
+    uint64_t first = 0;
+    uint64_t second = 0;
+    for (size_t w = 0; w < Words; ++w) {
+      first |= bucket.newer[w] ^ key[w];
+      second |= bucket.older[w] ^ key[w];
+    }
+    return (first == 0) | (second == 0);
   }
 
   // Keeps the token as the newest of its bucket; the older one there goes.
   void remember(const Key& key) {
     Bucket& bucket = buckets_[indexOf(key)];
-    bucket[1] = bucket[0];
-    bucket[0] = key;
+    bucket.older = bucket.newer;
+    bucket.newer = key;
   }
 
  private:
-  // 8192 buckets of two 16-byte entries: 256 KiB, which stays in the
-  // second-level cache.
-  static constexpr int kIndexBits = 13;
-  static constexpr size_t kBuckets = size_t{1} << kIndexBits;
+  // Every real key has a length below kKeyBytes in its last byte, so this
+  // one matches no token; fresh entries hold it.
+  static constexpr Key kNoToken = [] {
+    Key key{};
+    key.fill(~uint64_t{0});
+    return key;
+  }();
 
-  // Every real key has a length of at most 15 in its last byte, so this one
-  // matches no token; fresh entries hold it.
-  static constexpr Key kNoToken = {~uint64_t{0}, ~uint64_t{0}};
-
-  struct Bucket : std::array<Key, 2> {
-    Bucket() : std::array<Key, 2>{kNoToken, kNoToken} {}
+  struct Bucket {
+    Key newer = kNoToken;
+    Key older = kNoToken;
   };
 
-  // Keeps the first n bytes of the low and the high word.
-  static constexpr std::array<uint64_t, 16> kLowMask = [] {
-    std::array<uint64_t, 16> mask{};
-    for (size_t n = 0; n < 16; ++n) mask[n] = n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
-    return mask;
-  }();
-  static constexpr std::array<uint64_t, 16> kHighMask = [] {
-    std::array<uint64_t, 16> mask{};
-    for (size_t n = 0; n < 16; ++n) mask[n] = n <= 8 ? 0 : (uint64_t{1} << (8 * (n - 8))) - 1;
-    return mask;
-  }();
-
-  static size_t indexOf(const Key& key) {
-    uint64_t mixed = (key.low ^ (key.high * 0x9E3779B97F4A7C15)) * 0xD6E8FEB86659FD93;
-    return static_cast<size_t>(mixed >> (64 - kIndexBits));
+  // The bits of word w that hold the first length bytes of the token.
+  static constexpr uint64_t maskOf(size_t length, size_t w) {
+    const size_t first = 8 * w;
+    if (length <= first) return 0;
+    if (length >= first + 8) return ~uint64_t{0};
+    return (uint64_t{1} << (8 * (length - first))) - 1;
   }
 
+  size_t indexOf(const Key& key) const {
+    uint64_t mixed = 0;
+    for (size_t w = 0; w < Words; ++w) mixed = (mixed ^ key[w]) * 0x9E3779B97F4A7C15;
+    return static_cast<size_t>(mixed >> (64 - indexBits_));
+  }
+
+  int indexBits_;
   std::unique_ptr<Bucket[]> buckets_;
 };
 

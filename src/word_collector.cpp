@@ -7,19 +7,23 @@ namespace monowords {
 void WordCollector::insertOldest() {
   Pending& token = pending_[oldest_];
   wordset::inclKnownHC(words_, token.word, token.code);
-  if (token.memorable) memo_.remember(token.key);
+  if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
+    shortMemo_.remember({token.key[0], token.key[1]});
+  } else if (token.tokenLength <= LongMemo::kMaxTokenBytes) {
+    longMemo_.remember(token.key);
+  }
   oldest_ = (oldest_ + 1) % kDepth;
   --count_;
 }
 
-void WordCollector::enqueue(std::string_view token, const TokenMemo::Key& key, bool memorable) {
+void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key) {
   if (count_ == kDepth) insertOldest();
   Pending& next = pending_[(oldest_ + count_) % kDepth];
   // A token that is lowercase ASCII already is its own lowercased form.
   next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, next.room);
   next.code = wordset::storedCodeOf(next.word);
   next.key = key;
-  next.memorable = memorable;
+  next.tokenLength = token.size();
   wordset::prefetchHomeSlot(words_, next.code);
   ++count_;
   // Half the queue later, the home slot has had time to arrive.
@@ -29,20 +33,26 @@ void WordCollector::enqueue(std::string_view token, const TokenMemo::Key& key, b
 }
 
 void WordCollector::lookUpBatch(const char* textEnd) {
-  std::array<TokenMemo::Key, Batch::kSize> keys;
-  uint64_t memorable = 0;
+  std::array<LongMemo::Key, Batch::kSize> keys;
   uint64_t toAdd = 0;
   for (size_t i = 0; i < batch_.count; ++i) {
-    const bool kept = TokenMemo::makeKey(batch_.tokens[i], textEnd, keys[i]);
-    const bool known = kept & memo_.contains(keys[i]);
-    memorable |= uint64_t{kept} << i;
+    const std::string_view token = batch_.tokens[i];
+    bool known = false;
+    if (token.size() <= ShortMemo::kMaxTokenBytes) {
+      const ShortMemo::Key key = ShortMemo::makeKey(token, textEnd);
+      keys[i] = {key[0], key[1], 0, 0};
+      known = shortMemo_.contains(key);
+    } else if (token.size() <= LongMemo::kMaxTokenBytes) {
+      keys[i] = LongMemo::makeKey(token, textEnd);
+      known = longMemo_.contains(keys[i]);
+    }
     toAdd |= uint64_t{!known} << i;
   }
   // In text order; a token that repeats within the batch is added twice,
   // which leaves the set as once would.
   for (; toAdd != 0; toAdd &= toAdd - 1) {
     const int i = __builtin_ctzll(toAdd);
-    enqueue(batch_.tokens[i], keys[i], (memorable >> i) & 1);
+    enqueue(batch_.tokens[i], keys[i]);
   }
   batch_.count = 0;
 }

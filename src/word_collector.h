@@ -35,13 +35,18 @@ class WordCollector {
     size_t count = 0;
   };
 
+  // Short tokens, the most frequent, have a memo of their own with small
+  // entries; tokens of up to 31 bytes (many words of non-Latin scripts) the other.
+  using ShortMemo = TokenMemo<2>;
+  using LongMemo = TokenMemo<4>;
+
   // A token on its way into the set: its lowercased form, that form's code,
-  // and the memo key of the raw token.
+  // and the key of the raw token in the memo that can keep it, if any.
   struct Pending {
     std::string_view word;
     wordset::HashCode code = 0;
-    TokenMemo::Key key;
-    bool memorable = false;
+    LongMemo::Key key;  // a short key in its first half
+    size_t tokenLength = 0;
     text::LowerBuffer room;  // holds word when lowercasing changed the token
   };
 
@@ -49,11 +54,12 @@ class WordCollector {
   static constexpr size_t kDepth = 32;
 
   void lookUpBatch(const char* textEnd);
-  void enqueue(std::string_view token, const TokenMemo::Key& key, bool memorable);
+  void enqueue(std::string_view token, const LongMemo::Key& key);
   void insertOldest();
 
   wordset::HashSet& words_;
-  TokenMemo memo_;
+  ShortMemo shortMemo_{13};
+  LongMemo longMemo_{12};
   Batch batch_;
   std::array<Pending, kDepth> pending_;
   size_t oldest_ = 0;

@@ -26,7 +26,7 @@ int32_t toLower(int32_t c);
 
 // The same mapping by the direct lookup table: no search, no frame, for the
 // per-code-point path of the string conversion.
-inline int32_t toLowerDirect(int32_t c) {
+constexpr int32_t toLowerDirect(int32_t c) {
   if (static_cast<uint32_t>(c) >= static_cast<uint32_t>(kLowerDirectLimit)) return c;
   int32_t block = lowerBlockIndex[c >> kLowerBlockShift];
   return c + lowerBlockDeltas[block * kLowerBlockSize + (c & (kLowerBlockSize - 1))];

@@ -54,7 +54,7 @@ constexpr std::array<uint8_t, 256> kSequenceLength = [] {
 constexpr std::array<uint8_t, 7> kLeadValueMask = {0, 0xFF, 0x1F, 0x0F, 0x07, 0x03, 0x01};
 
 // Writes value in shortest form at out and returns the number of bytes.
-size_t encodeShortestForm(uint32_t value, unsigned char* out) {
+constexpr size_t encodeShortestForm(uint32_t value, unsigned char* out) {
   if (value < 0x80) {
     out[0] = static_cast<unsigned char>(value);
     return 1;
@@ -76,32 +76,58 @@ size_t encodeShortestForm(uint32_t value, unsigned char* out) {
   return length;
 }
 
-// Lowercases text into room, which it grows as needed, and returns the
-// length of the result. The room is only ever enlarged, never shrunk.
-size_t lowerInto(std::string_view text, std::string& room) {
-  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t length = text.size();
-  if (room.size() < length + kMaxStepBytes) room.resize(length + kMaxStepBytes);
+// The lowercased shortest form of every value a two-byte sequence can hold,
+// overlong forms of ASCII included: the bytes, zero-padded, and their count
+// in the last byte. Four bytes, so one store writes an entry whole.
+struct TwoByteLower {
+  std::array<unsigned char, 3> bytes;
+  uint8_t length;
+};
+constexpr std::array<TwoByteLower, 0x800> kTwoByteLower = [] {
+  std::array<TwoByteLower, 0x800> table{};
+  for (uint32_t value = 0; value < 0x800; ++value) {
+    unsigned char out[6] = {};
+    size_t length = encodeShortestForm(static_cast<uint32_t>(toLowerDirect(static_cast<int32_t>(value))), out);
+    table[value] = {{out[0], out[1], out[2]}, static_cast<uint8_t>(length)};
+  }
+  return table;
+}();
+static_assert(sizeof(TwoByteLower) == 4);
+
+// No input byte gives more than three output bytes: a sequence cut after
+// its lead becomes the three bytes of U+FFFD.
+constexpr size_t kMaxGrowth = 3;
+// Tokens up to this length get room for the worst case at once, so the
+// conversion needs no room check per step; longer ones grow their room as
+// they go, so a huge token never asks for three times its size.
+constexpr size_t kRoomForAllUpTo = size_t{64} << 10;
+
+// Lowercases in[0, length) to out and returns the number of bytes written.
+// With CheckRoom, room is grown whenever fewer than kMaxStepBytes remain.
+template <bool CheckRoom>
+size_t lowerBytes(const unsigned char* in, size_t length, std::string& room) {
   auto* out = reinterpret_cast<unsigned char*>(room.data());
   size_t position = 0;
   size_t written = 0;
   while (position < length) {
-    if (room.size() - written < kMaxStepBytes) [[unlikely]] {
-      room.resize(2 * room.size());
-      out = reinterpret_cast<unsigned char*>(room.data());
-    }
-    if (length - position >= 8) {
-      uint64_t word = loadWord(in + position);
-      if ((word & kHighBits) == 0) {
-        word = lowerAsciiWord(word);
-        std::memcpy(out + written, &word, sizeof word);
-        position += 8;
-        written += 8;
-        continue;
+    if constexpr (CheckRoom) {
+      if (room.size() - written < kMaxStepBytes) [[unlikely]] {
+        room.resize(2 * room.size());
+        out = reinterpret_cast<unsigned char*>(room.data());
       }
     }
     uint32_t lead = in[position];
     if (lead < 0x80) {
+      if (length - position >= 8) {
+        uint64_t word = loadWord(in + position);
+        if ((word & kHighBits) == 0) {
+          word = lowerAsciiWord(word);
+          std::memcpy(out + written, &word, sizeof word);
+          position += 8;
+          written += 8;
+          continue;
+        }
+      }
       out[written++] = static_cast<unsigned char>(lead - 'A' < 26 ? lead + 0x20 : lead);
       position += 1;
       continue;
@@ -110,8 +136,9 @@ size_t lowerInto(std::string_view text, std::string& room) {
     if (lead >= 0xC0 && lead < 0xE0 && length - position >= 2) {
       uint32_t value = ((lead & 0x1F) << 6) | (in[position + 1] & 0x3F);
       position += 2;
-      written += encodeShortestForm(static_cast<uint32_t>(toLowerDirect(static_cast<int32_t>(value))),
-                                    out + written);
+      const TwoByteLower& lowered = kTwoByteLower[value];
+      std::memcpy(out + written, &lowered, sizeof lowered);
+      written += lowered.length;
       continue;
     }
     size_t sequence = kSequenceLength[lead];
@@ -129,6 +156,19 @@ size_t lowerInto(std::string_view text, std::string& room) {
                                   out + written);
   }
   return written;
+}
+
+// Lowercases text into room, which it grows as needed, and returns the
+// length of the result. The room is only ever enlarged, never shrunk.
+size_t lowerInto(std::string_view text, std::string& room) {
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t length = text.size();
+  if (length <= kRoomForAllUpTo) {
+    if (room.size() < kMaxGrowth * length + kMaxStepBytes) room.resize(kMaxGrowth * length + kMaxStepBytes);
+    return lowerBytes<false>(in, length, room);
+  }
+  if (room.size() < length + kMaxStepBytes) room.resize(length + kMaxStepBytes);
+  return lowerBytes<true>(in, length, room);
 }
 
 }  // namespace

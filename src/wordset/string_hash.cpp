@@ -1,15 +1,19 @@
 #include "wordset/string_hash.h"
 
+#include <bit>
+#include <cstring>
+
 #include "runtime/frames.h"
 
 namespace monowords::wordset {
 namespace {
 
-// The group's first byte is the least significant; compilers turn this into
-// one load on little-endian machines.
+// The group's first byte is the least significant: on a little-endian
+// machine that is a plain load.
+static_assert(std::endian::native == std::endian::little, "groups are read as they lie in memory");
 inline uint64_t loadLittleEndian64(const unsigned char* bytes) {
-  uint64_t value = 0;
-  for (int k = 7; k >= 0; --k) value = (value << 8) | bytes[k];
+  uint64_t value;
+  std::memcpy(&value, bytes, sizeof value);
   return value;
 }
 

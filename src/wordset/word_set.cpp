@@ -1,5 +1,6 @@
 #include "wordset/word_set.h"
 
+#include <cstring>
 #include <utility>
 
 #include "runtime/assert.h"
@@ -37,13 +38,20 @@ int64_t findSlot(const SlotArray& data, HashCode hc, Matches matches) {
   return checkedSub(-1, h);
 }
 
-}  // namespace
-
-int64_t nextTry(int64_t h, int64_t maxHash) {
-  MW_FRAME("nextTry");
-  MW_LINE();
-  return checkedAdd(h, 1) & maxHash;
+// Equal length and bytes. Short words, the common case, are compared in
+// place rather than through a library call.
+bool sameBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() <= 8) {
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  return std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
+
+}  // namespace
 
 bool mustRehash(int64_t length, int64_t counter) {
   MW_FRAME("mustRehash");
@@ -74,8 +82,8 @@ HashSet initHashSet(int64_t initialSize) {
 int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc) {
   MW_FRAME("rawGetKnownHC");
   MW_LINE();
-  // string_view equality compares the lengths before the bytes.
-  return findSlot(s.data, hc, [word](const Slot& slot) { return WordArena::wordAt(slot.word) == word; });
+  // The lengths are compared before the bytes.
+  return findSlot(s.data, hc, [word](const Slot& slot) { return sameBytes(WordArena::wordAt(slot.word), word); });
 }
 
 int64_t rawGetKnownHC(const HashSet& s, const Slot& stored) {

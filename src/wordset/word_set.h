@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/checked.h"
 #include "runtime/frames.h"
 #include "wordset/slot_array.h"
 #include "wordset/string_hash.h"
@@ -37,7 +38,11 @@ inline bool isFilled(HashCode hc) {
 }
 
 // The probe step: the next slot, from the last one back to slot 0.
-int64_t nextTry(int64_t h, int64_t maxHash);
+inline int64_t nextTry(int64_t h, int64_t maxHash) {
+  MW_FRAME("nextTry");
+  MW_LINE();
+  return runtime::checkedAdd(h, 1) & maxHash;
+}
 
 // True when a set of this capacity holding count words must grow before it
 // stores another.

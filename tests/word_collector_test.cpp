@@ -1,0 +1,97 @@
+#include "word_collector.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "text/lowercase_reference.h"
+#include "wordset/reference_set.h"
+#include "wordset/word_set.h"
+
+namespace monowords {
+namespace {
+
+// Slot by slot: index and word of every filled slot.
+std::vector<std::pair<int64_t, std::string>> slotsOf(const wordset::HashSet& s) {
+  std::vector<std::pair<int64_t, std::string>> filled;
+  for (int64_t i = 0; i < s.data.size(); ++i) {
+    if (wordset::isFilled(s.data[i].code)) filled.emplace_back(i, wordset::WordArena::wordAt(s.data[i].word));
+  }
+  return filled;
+}
+
+// The set as one plain incl per token, in text order, would leave it.
+std::vector<std::pair<int64_t, std::string>> referenceSlots(const std::vector<std::string>& texts) {
+  wordset::testing::ReferenceSet reference(64);
+  for (const std::string& text : texts) {
+    std::string token;
+    for (char byte : text) {
+      if (std::string_view(" \t\n\v\f\r").find(byte) != std::string_view::npos) {
+        reference.add(text::toLowerReference(token));
+        token.clear();
+      } else {
+        token += byte;
+      }
+    }
+    reference.add(text::toLowerReference(token));
+  }
+  return reference.slots();
+}
+
+std::vector<std::pair<int64_t, std::string>> collectedSlots(const std::vector<std::string>& texts) {
+  wordset::HashSet words = wordset::initHashSet(64);
+  WordCollector collector(words);
+  for (const std::string& text : texts) collector.addText(text);
+  return slotsOf(words);
+}
+
+// Tokens from a small vocabulary in mixed case, some long, some non-ASCII,
+// with repeats near and far, and runs of separators.
+std::string generatedText(uint32_t seed, int tokens) {
+  const std::vector<std::string> vocabulary = {
+      "", "a", "B", "abc", "ABC", "Abc", "zoo", "moo", "bee", "almost", "ALMOST",
+      "caf\xc3\xa9", "CAF\xc3\x89", "\xd0\x96\xd0\xa3\xd0\x9a", "\xe2\x84\xaa", "\xc4\xb0",
+      "exactly15bytes!", "exactly16bytes!!", "a-word-of-31-bytes-is-long-too!",
+      "a-word-of-thirty-two-bytes-long!", "\xff\x80", "\xc3", "tail\xe2\x82"};
+  std::string text;
+  for (int i = 0; i < tokens; ++i) {
+    seed = seed * 1664525 + 1013904223;
+    std::string token = vocabulary[(seed >> 8) % vocabulary.size()];
+    if ((seed >> 20) % 5 == 0) token += std::to_string((seed >> 4) % 3000);
+    text += token;
+    text += " \t\n\v\f\r"[(seed >> 24) % 6];
+  }
+  return text;
+}
+
+TEST(WordCollector, FillsTheSetSlotBySlotAsOneInclPerTokenWould) {
+  for (int tokens : {0, 1, 63, 64, 65, 200, 5000, 40000}) {
+    std::vector<std::string> texts = {generatedText(static_cast<uint32_t>(tokens), tokens)};
+    EXPECT_EQ(collectedSlots(texts), referenceSlots(texts)) << tokens << " tokens";
+  }
+}
+
+TEST(WordCollector, KeepsTextOrderAcrossTexts) {
+  const std::vector<std::string> texts = {"b", "abc", "", "ABC b", generatedText(7, 3000),
+                                          generatedText(8, 3000)};
+  EXPECT_EQ(collectedSlots(texts), referenceSlots(texts));
+  const std::vector<std::string> swapped = {"abc", "b"};
+  EXPECT_EQ(collectedSlots(swapped), referenceSlots(swapped));
+  EXPECT_NE(collectedSlots(swapped), collectedSlots({"b", "abc"}));
+}
+
+TEST(WordCollector, TokensAtTheVeryEndOfATextAreReadWithinIt) {
+  // The last token of each text ends where the text ends, which the memo
+  // reads without looking past it (the sanitizers would see it).
+  for (size_t length = 1; length < 40; ++length) {
+    const std::string word(length, 'w');
+    const std::vector<std::string> texts = {word, "x " + word, word + " " + word};
+    EXPECT_EQ(collectedSlots(texts), referenceSlots(texts)) << length;
+  }
+}
+
+}  // namespace
+}  // namespace monowords
