@@ -7,7 +7,9 @@ namespace monowords {
 void WordCollector::insertOldest() {
   Pending& token = pending_[oldest_];
   wordset::inclKnownHC(words_, token.word, token.code);
-  if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
+  if (!token.keyed) {
+    // Looked up while the memos rested: nothing to remember.
+  } else if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
     shortMemo_.remember({token.key[0], token.key[1]});
   } else if (token.tokenLength <= LongMemo::kMaxTokenBytes) {
     longMemo_.remember(token.key);
@@ -16,7 +18,7 @@ void WordCollector::insertOldest() {
   --count_;
 }
 
-void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key) {
+void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bool keyed) {
   if (count_ == kDepth) insertOldest();
   Pending& next = pending_[(oldest_ + count_) % kDepth];
   // A token that is lowercase ASCII already is its own lowercased form.
@@ -24,6 +26,7 @@ void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key) {
   next.code = wordset::storedCodeOf(next.word);
   next.key = key;
   next.tokenLength = token.size();
+  next.keyed = keyed;
   wordset::prefetchHomeSlot(words_, next.code);
   ++count_;
   // Half the queue later, the home slot has had time to arrive.
@@ -34,27 +37,48 @@ void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key) {
 
 void WordCollector::lookUpBatch(const char* textEnd) {
   std::array<LongMemo::Key, Batch::kSize> keys;
-  uint64_t toAdd = 0;
-  for (size_t i = 0; i < batch_.count; ++i) {
-    const std::string_view token = batch_.tokens[i];
-    bool known = false;
-    if (token.size() <= ShortMemo::kMaxTokenBytes) {
-      const ShortMemo::Key key = ShortMemo::makeKey(token, textEnd);
-      keys[i] = {key[0], key[1], 0, 0};
-      known = shortMemo_.contains(key);
-    } else if (token.size() <= LongMemo::kMaxTokenBytes) {
-      keys[i] = LongMemo::makeKey(token, textEnd);
-      known = longMemo_.contains(keys[i]);
+  uint64_t toAdd = ~uint64_t{0} >> (Batch::kSize - batch_.count);
+  if (batch_.count == 0) toAdd = 0;
+  const bool keyed = restingBatches_ == 0;
+  if (keyed) {
+    for (size_t i = 0; i < batch_.count; ++i) {
+      const std::string_view token = batch_.tokens[i];
+      bool known = false;
+      if (token.size() <= ShortMemo::kMaxTokenBytes) {
+        const ShortMemo::Key key = ShortMemo::makeKey(token, textEnd);
+        keys[i] = {key[0], key[1], 0, 0};
+        known = shortMemo_.contains(key);
+      } else if (token.size() <= LongMemo::kMaxTokenBytes) {
+        keys[i] = LongMemo::makeKey(token, textEnd);
+        known = longMemo_.contains(keys[i]);
+      }
+      toAdd &= ~(uint64_t{known} << i);
     }
-    toAdd |= uint64_t{!known} << i;
+    noteHits(batch_.count - static_cast<size_t>(__builtin_popcountll(toAdd)));
+  } else {
+    --restingBatches_;
   }
   // In text order; a token that repeats within the batch is added twice,
   // which leaves the set as once would.
   for (; toAdd != 0; toAdd &= toAdd - 1) {
     const int i = __builtin_ctzll(toAdd);
-    enqueue(batch_.tokens[i], keys[i]);
+    enqueue(batch_.tokens[i], keys[i], keyed);
   }
   batch_.count = 0;
+}
+
+void WordCollector::noteHits(size_t hits) {
+  // Fewer than one hit in sixteen tokens, batch after batch, means the text
+  // hardly repeats itself (a word list, say): then the memos rest for a
+  // while, and their lookups and the cache they take are saved.
+  if (hits * 16 < batch_.count) {
+    if (++coldBatches_ == kColdBatchesBeforeRest) {
+      coldBatches_ = 0;
+      restingBatches_ = kRestingBatches;
+    }
+  } else {
+    coldBatches_ = 0;
+  }
 }
 
 void WordCollector::addText(std::string_view text) {

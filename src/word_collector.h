@@ -4,7 +4,8 @@
 // put them, but the work is arranged for large inputs:
 // - a token already added before is recognised by a small memo and skipped;
 //   tokens are looked up there a batch at a time, without a branch per
-//   token, since whether a token hits is unpredictable;
+//   token, since whether a token hits is unpredictable; on a text that
+//   hardly repeats itself the memo rests most of the time;
 // - other tokens are lowercased and hashed a few tokens ahead of their
 //   insertion, and their home slots prefetched, so the cache misses of a
 //   large slot array overlap instead of following one another.
@@ -47,14 +48,21 @@ class WordCollector {
     wordset::HashCode code = 0;
     LongMemo::Key key;  // a short key in its first half
     size_t tokenLength = 0;
+    bool keyed = false;  // key was made, so the token is remembered once added
     text::LowerBuffer room;  // holds word when lowercasing changed the token
   };
 
   // How many tokens are lowercased and hashed ahead of their insertion.
   static constexpr size_t kDepth = 32;
 
+  // After this many batches in a row with almost no memo hits, the memos
+  // rest for kRestingBatches batches.
+  static constexpr size_t kColdBatchesBeforeRest = 32;
+  static constexpr size_t kRestingBatches = 224;
+
   void lookUpBatch(const char* textEnd);
-  void enqueue(std::string_view token, const LongMemo::Key& key);
+  void enqueue(std::string_view token, const LongMemo::Key& key, bool keyed);
+  void noteHits(size_t hits);
   void insertOldest();
 
   wordset::HashSet& words_;
@@ -62,6 +70,8 @@ class WordCollector {
   LongMemo longMemo_{12};
   Batch batch_;
   std::array<Pending, kDepth> pending_;
+  size_t coldBatches_ = 0;
+  size_t restingBatches_ = 0;
   size_t oldest_ = 0;
   size_t count_ = 0;
 };

@@ -83,6 +83,22 @@ TEST(WordCollector, KeepsTextOrderAcrossTexts) {
   EXPECT_NE(collectedSlots(swapped), collectedSlots({"b", "abc"}));
 }
 
+TEST(WordCollector, ATextThatHardlyRepeatsItselfStillFillsTheSetExactly) {
+  // Thousands of distinct tokens first (the memo finds nothing and rests),
+  // then repeats of them in other case, then distinct tokens again.
+  std::string text;
+  auto add = [&text](char first, int number, char separator) {
+    text += first;
+    text += std::to_string(number);
+    text += separator;
+  };
+  for (int i = 0; i < 30000; ++i) add('w', i * 7, '\n');
+  for (int i = 0; i < 30000; ++i) add('W', (i * 13) % 30000 * 7, ' ');
+  for (int i = 0; i < 5000; ++i) add('v', i, '\t');
+  const std::vector<std::string> texts = {text};
+  EXPECT_EQ(collectedSlots(texts), referenceSlots(texts));
+}
+
 TEST(WordCollector, TokensAtTheVeryEndOfATextAreReadWithinIt) {
   // The last token of each text ends where the text ends, which the memo
   // reads without looking past it (the sanitizers would see it).
