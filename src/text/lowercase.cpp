@@ -190,12 +190,17 @@ std::string_view toLowerInto(std::string_view text, LowerBuffer& buffer) {
 
 bool isLowerAscii(std::string_view text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  size_t position = 0;
-  for (; text.size() - position >= 8; position += 8) {
-    uint64_t word = loadWord(bytes + position);
-    if ((word & kHighBits) != 0 || capitalsOf(word) != 0) return false;
+  const size_t length = text.size();
+  auto lowerAscii = [](uint64_t word) { return (word & kHighBits) == 0 && capitalsOf(word) == 0; };
+  if (length >= 8) {
+    for (size_t position = 0; position + 8 < length; position += 8) {
+      if (!lowerAscii(loadWord(bytes + position))) return false;
+    }
+    // The last eight bytes, overlapping the ones before where the length is
+    // not a multiple of eight.
+    return lowerAscii(loadWord(bytes + length - 8));
   }
-  for (; position < text.size(); ++position) {
+  for (size_t position = 0; position < length; ++position) {
     unsigned byte = bytes[position];
     if (byte >= 0x80 || byte - 'A' < 26) return false;
   }
