@@ -6,6 +6,7 @@
 
 #include "cmdline/opt_parser.h"
 #include "monotone.h"
+#include "runtime/checked.h"
 #include "runtime/file_text.h"
 #include "runtime/frames.h"
 #include "runtime/line_output.h"
@@ -43,7 +44,9 @@ void main() {
     }
   }
 
-  WordCollector collector(words);
+  int64_t textBytes = 0;
+  for (const runtime::FileText& text : texts) textBytes = runtime::checkedAdd(textBytes, text.size());
+  WordCollector collector(words, textBytes);
   for (const runtime::FileText& text : texts) {
     MW_LINE();
     collector.addText(text.view());

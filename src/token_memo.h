@@ -7,8 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string_view>
+
+#include "runtime/page_memory.h"
 
 namespace monowords {
 
@@ -18,12 +19,14 @@ class TokenMemo {
   static constexpr size_t kKeyBytes = 8 * Words;
   static constexpr size_t kMaxTokenBytes = kKeyBytes - 1;
 
-  // A token's bytes, zero-padded to the key's width, with its length in
-  // the last byte.
+  // A token's bytes, zero-padded to the key's width, with its length plus
+  // one in the last byte: no key is all zeros, the mark of a fresh entry.
   using Key = std::array<uint64_t, Words>;
 
+  // 2^indexBits buckets of two entries, on pages of their own: fresh pages
+  // read as zeros, so the memo costs memory only where it is used.
   explicit TokenMemo(int indexBits)
-      : indexBits_(indexBits), buckets_(std::make_unique<Bucket[]>(size_t{1} << indexBits)) {}
+      : indexBits_(indexBits), buckets_(sizeof(Bucket) << indexBits) {}
 
   // Reads a token of up to kMaxTokenBytes bytes into key. end is the end of
   // the text that holds the token: a token far enough before it is read
@@ -39,14 +42,19 @@ class TokenMemo {
     } else {
       std::memcpy(key.data(), token.data(), length);
     }
-    key[Words - 1] |= uint64_t{length} << 56;
+    key[Words - 1] |= uint64_t{length + 1} << 56;
     return key;
+  }
+
+  // Asks the processor to fetch the key's bucket early; only a hint.
+  void prefetch(const Key& key) const {
+    asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(&bucketOf(key))));
   }
 
   // True when this token was remembered and has not been pushed out since.
   // Written without branches: whether a token hits is unpredictable.
   bool contains(const Key& key) const {
-    const Bucket& bucket = buckets_[indexOf(key)];
+    const Bucket& bucket = bucketOf(key);
     uint64_t first = 0;
     uint64_t second = 0;
     for (size_t w = 0; w < Words; ++w) {
@@ -58,23 +66,15 @@ class TokenMemo {
 
   // Keeps the token as the newest of its bucket; the older one there goes.
   void remember(const Key& key) {
-    Bucket& bucket = buckets_[indexOf(key)];
+    Bucket& bucket = bucketOf(key);
     bucket.older = bucket.newer;
     bucket.newer = key;
   }
 
  private:
-  // Every real key has a length below kKeyBytes in its last byte, so this
-  // one matches no token; fresh entries hold it.
-  static constexpr Key kNoToken = [] {
-    Key key{};
-    key.fill(~uint64_t{0});
-    return key;
-  }();
-
   struct Bucket {
-    Key newer = kNoToken;
-    Key older = kNoToken;
+    Key newer;
+    Key older;
   };
 
   // The bits of word w that hold the first length bytes of the token.
@@ -85,6 +85,10 @@ class TokenMemo {
     return (uint64_t{1} << (8 * (length - first))) - 1;
   }
 
+  Bucket& bucketOf(const Key& key) const {
+    return reinterpret_cast<Bucket*>(buckets_.get())[indexOf(key)];
+  }
+
   size_t indexOf(const Key& key) const {
     uint64_t mixed = 0;
     for (size_t w = 0; w < Words; ++w) mixed = (mixed ^ key[w]) * 0x9E3779B97F4A7C15;
@@ -92,7 +96,7 @@ class TokenMemo {
   }
 
   int indexBits_;
-  std::unique_ptr<Bucket[]> buckets_;
+  runtime::PageRegion buckets_;
 };
 
 }  // namespace monowords

@@ -1,8 +1,26 @@
 #include "word_collector.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "text/split.h"
 
 namespace monowords {
+namespace {
+
+// From 1024 buckets (32 KiB) for small inputs to 131072 (4 MiB) for inputs
+// of 128 MiB and more: about one bucket per kilobyte of text.
+int memoIndexBits(int64_t textBytes) {
+  const int bits = std::bit_width(static_cast<uint64_t>(std::max<int64_t>(textBytes, 1))) - 10;
+  return std::clamp(bits, 10, 17);
+}
+
+}  // namespace
+
+WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes)
+    : words_(words),
+      shortMemo_(memoIndexBits(textBytes)),
+      longMemo_(memoIndexBits(textBytes) - 2) {}
 
 void WordCollector::insertOldest() {
   Pending& token = pending_[oldest_];
@@ -41,15 +59,25 @@ void WordCollector::lookUpBatch(const char* textEnd) {
   if (batch_.count == 0) toAdd = 0;
   const bool keyed = restingBatches_ == 0;
   if (keyed) {
+    // All keys first, with their buckets prefetched, so the lookups of the
+    // batch wait for memory side by side rather than one after another.
     for (size_t i = 0; i < batch_.count; ++i) {
       const std::string_view token = batch_.tokens[i];
-      bool known = false;
       if (token.size() <= ShortMemo::kMaxTokenBytes) {
         const ShortMemo::Key key = ShortMemo::makeKey(token, textEnd);
         keys[i] = {key[0], key[1], 0, 0};
-        known = shortMemo_.contains(key);
+        shortMemo_.prefetch(key);
       } else if (token.size() <= LongMemo::kMaxTokenBytes) {
         keys[i] = LongMemo::makeKey(token, textEnd);
+        longMemo_.prefetch(keys[i]);
+      }
+    }
+    for (size_t i = 0; i < batch_.count; ++i) {
+      const size_t length = batch_.tokens[i].size();
+      bool known = false;
+      if (length <= ShortMemo::kMaxTokenBytes) {
+        known = shortMemo_.contains({keys[i][0], keys[i][1]});
+      } else if (length <= LongMemo::kMaxTokenBytes) {
         known = longMemo_.contains(keys[i]);
       }
       toAdd &= ~(uint64_t{known} << i);

@@ -23,7 +23,9 @@ namespace monowords {
 
 class WordCollector {
  public:
-  explicit WordCollector(wordset::HashSet& words) : words_(words) {}
+  // textBytes, the size of all the texts together, sizes the memos: a
+  // larger input has more distinct tokens worth remembering.
+  WordCollector(wordset::HashSet& words, int64_t textBytes);
 
   // Adds every token of text; all of them are in the set when it returns.
   void addText(std::string_view text);
@@ -66,8 +68,8 @@ class WordCollector {
   void insertOldest();
 
   wordset::HashSet& words_;
-  ShortMemo shortMemo_{13};
-  LongMemo longMemo_{12};
+  ShortMemo shortMemo_;
+  LongMemo longMemo_;
   Batch batch_;
   std::array<Pending, kDepth> pending_;
   size_t coldBatches_ = 0;

@@ -64,6 +64,7 @@ TEST(TokenMemo, RemembersTokensAndNothingElse) {
   auto empty = ShortMemo::makeKey(std::string_view(), end);
   EXPECT_FALSE(memo.contains(alpha));
   EXPECT_FALSE(memo.contains(empty)) << "a fresh memo knows no token, the empty one included";
+  EXPECT_NE(empty, ShortMemo::Key{}) << "no key looks like a fresh entry";
   memo.remember(alpha);
   memo.remember(empty);
   EXPECT_TRUE(memo.contains(alpha));

@@ -43,7 +43,9 @@ std::vector<std::pair<int64_t, std::string>> referenceSlots(const std::vector<st
 
 std::vector<std::pair<int64_t, std::string>> collectedSlots(const std::vector<std::string>& texts) {
   wordset::HashSet words = wordset::initHashSet(64);
-  WordCollector collector(words);
+  int64_t textBytes = 0;
+  for (const std::string& text : texts) textBytes += static_cast<int64_t>(text.size());
+  WordCollector collector(words, textBytes);
   for (const std::string& text : texts) collector.addText(text);
   return slotsOf(words);
 }
