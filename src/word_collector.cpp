@@ -55,8 +55,8 @@ void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bo
 
 void WordCollector::lookUpBatch(const char* textEnd) {
   std::array<LongMemo::Key, Batch::kSize> keys;
-  uint64_t toAdd = ~uint64_t{0} >> (Batch::kSize - batch_.count);
-  if (batch_.count == 0) toAdd = 0;
+  // One bit for every token of the batch, none for an empty batch.
+  uint64_t toAdd = batch_.count == 0 ? 0 : ~uint64_t{0} >> (Batch::kSize - batch_.count);
   const bool keyed = restingBatches_ == 0;
   if (keyed) {
     // All keys first, with their buckets prefetched, so the lookups of the
