@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/failure_of.h"
+
 #include <limits>
 
 #include "runtime/checked.h"
@@ -13,16 +15,7 @@
 namespace monowords::runtime {
 namespace {
 
-template <typename Body>
-Failure failureOf(Body body) {
-  try {
-    body();
-  } catch (const Failure& failure) {
-    return failure;
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
+using ::monowords::testing::failureOf;
 
 TEST(Decimal, WritesSignedValues) {
   struct Case {

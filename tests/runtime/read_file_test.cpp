@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/failure_of.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,16 +63,7 @@ std::string joined(std::string_view first, std::string_view second) {
   return text;
 }
 
-template <typename Body>
-Failure failureOf(Body body) {
-  try {
-    body();
-  } catch (const Failure& failure) {
-    return failure;
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
+using ::monowords::testing::failureOf;
 
 std::vector<std::string> procnames(const Failure& failure) {
   std::vector<std::string> names;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/failure_of.h"
+
 #include <limits>
 #include <random>
 #include <sstream>
@@ -49,16 +51,7 @@ std::vector<std::string> splitBlanks(const std::string& text) {
   return words;
 }
 
-template <typename Body>
-Failure failureOf(Body body) {
-  try {
-    body();
-  } catch (const Failure& failure) {
-    return failure;
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
+using ::monowords::testing::failureOf;
 
 TEST(WordSet, UntouchedSetYieldsNothing) {
   HashSet s = initHashSet(64);
