@@ -46,19 +46,20 @@ void main() {
 
   int64_t textBytes = 0;
   for (const runtime::FileText& text : texts) textBytes = runtime::checkedAdd(textBytes, text.size());
-  WordCollector collector(words, textBytes);
+  // Each new word is tested with isMonotone once, when it is stored and in
+  // the cache, and marked with the answer.
+  WordCollector collector(words, textBytes, &isMonotone);
   for (const runtime::FileText& text : texts) {
     MW_LINE();
     collector.addText(text.view());
   }
 
-  // Words are printed in slot order, the order of the set after all insertions.
+  // The monotone words are printed in slot order, the order of the set
+  // after all insertions.
   MW_LINE();
-  wordset::forEachWord(words, [](std::string_view word) {
-    if (isMonotone(word)) {
-      const std::array<std::string_view, 1> line = {word};
-      runtime::echoBinSafe(line);
-    }
+  wordset::forEachMarkedWord(words, [](std::string_view word) {
+    const std::array<std::string_view, 1> line = {word};
+    runtime::echoBinSafe(line);
   });
 }
 

@@ -17,14 +17,15 @@ int memoIndexBits(int64_t textBytes) {
 
 }  // namespace
 
-WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes)
+WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf)
     : words_(words),
+      markOf_(markOf),
       shortMemo_(memoIndexBits(textBytes)),
       longMemo_(memoIndexBits(textBytes) - 2) {}
 
 void WordCollector::insertOldest() {
   Pending& token = pending_[oldest_];
-  wordset::inclKnownHC(words_, token.word, token.code);
+  wordset::inclKnownHC(words_, token.word, token.code, markOf_);
   if (!token.keyed) {
     // Looked up while the memos rested: nothing to remember.
   } else if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {

@@ -24,8 +24,9 @@ namespace monowords {
 class WordCollector {
  public:
   // textBytes, the size of all the texts together, sizes the memos: a
-  // larger input has more distinct tokens worth remembering.
-  WordCollector(wordset::HashSet& words, int64_t textBytes);
+  // larger input has more distinct tokens worth remembering. Every new word
+  // is stored with the mark markOf gives it.
+  WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf);
 
   // Adds every token of text; all of them are in the set when it returns.
   void addText(std::string_view text);
@@ -68,6 +69,7 @@ class WordCollector {
   void insertOldest();
 
   wordset::HashSet& words_;
+  wordset::MarkOf markOf_;
   ShortMemo shortMemo_;
   LongMemo longMemo_;
   Batch batch_;

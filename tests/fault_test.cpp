@@ -115,7 +115,7 @@ TEST_F(FaultTest, AReaderThatExitsAtOnceEndsTheOutputWithSigpipe) {
   const std::string words = write("words.txt", monotoneWords(300000));
   ProcessResult result = runProcess({"/bin/bash", "-c", R"("$0" "$1" | head -c 1 >/dev/null; exit "${PIPESTATUS[0]}")",
                                      monowordsBinary(), "-t:" + words});
-  expectSignalReport(result, {{"src/wordset/word_set.h", "forEachWord"}, {"src/runtime/line_output.cpp", "echoBinSafe"}},
+  expectSignalReport(result, {{"src/wordset/word_set.h", "forEachMarkedWord"}, {"src/runtime/line_output.cpp", "echoBinSafe"}},
                      "SIGPIPE: Pipe closed.");
 }
 

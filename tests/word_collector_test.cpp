@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "monotone.h"
 #include "text/lowercase_reference.h"
 #include "wordset/reference_set.h"
 #include "wordset/word_set.h"
@@ -45,7 +46,7 @@ std::vector<std::pair<int64_t, std::string>> collectedSlots(const std::vector<st
   wordset::HashSet words = wordset::initHashSet(64);
   int64_t textBytes = 0;
   for (const std::string& text : texts) textBytes += static_cast<int64_t>(text.size());
-  WordCollector collector(words, textBytes);
+  WordCollector collector(words, textBytes, nullptr);
   for (const std::string& text : texts) collector.addText(text);
   return slotsOf(words);
 }
@@ -99,6 +100,22 @@ TEST(WordCollector, ATextThatHardlyRepeatsItselfStillFillsTheSetExactly) {
   for (int i = 0; i < 5000; ++i) add('v', i, '\t');
   const std::vector<std::string> texts = {text};
   EXPECT_EQ(collectedSlots(texts), referenceSlots(texts));
+}
+
+TEST(WordCollector, MarksEachNewWordWithTheAnswerOfTheMarkFunction) {
+  const std::vector<std::string> texts = {generatedText(11, 20000)};
+  wordset::HashSet words = wordset::initHashSet(64);
+  WordCollector collector(words, 0, &isMonotone);
+  for (const std::string& text : texts) collector.addText(text);
+  std::vector<std::string> marked;
+  wordset::forEachMarkedWord(words, [&](std::string_view word) { marked.emplace_back(word); });
+  std::vector<std::string> expected;
+  for (const auto& [slot, word] : referenceSlots(texts)) {
+    if (isMonotone(word)) expected.push_back(word);
+  }
+  EXPECT_EQ(marked, expected);
+  EXPECT_FALSE(expected.empty());
+  EXPECT_LT(expected.size(), referenceSlots(texts).size());
 }
 
 TEST(WordCollector, TokensAtTheVeryEndOfATextAreReadWithinIt) {

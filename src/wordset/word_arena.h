@@ -19,8 +19,18 @@ class WordArena {
   // Copies the word and returns the place of the copy.
   const char* store(std::string_view word);
 
-  // The word stored at a place that store returned.
+  // A place can carry a one-bit mark, chosen by the set's user when the word
+  // was stored: user-space addresses leave the top bit free.
+  static const char* withMark(const char* place, bool mark) {
+    return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(place) | (uintptr_t{mark} << kMarkShift));
+  }
+  static bool hasMark(const char* place) {
+    return (reinterpret_cast<uintptr_t>(place) >> kMarkShift) != 0;
+  }
+
+  // The word stored at a place that store returned, marked or not.
   static std::string_view wordAt(const char* place) {
+    place = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(place) & ~(uintptr_t{1} << kMarkShift));
     const auto* bytes = reinterpret_cast<const unsigned char*>(place);
     // The length is written 7 bits a byte, lowest first; a set top bit means
     // another byte follows. Words below 128 bytes take a single length byte.
@@ -36,6 +46,8 @@ class WordArena {
   }
 
  private:
+  static constexpr int kMarkShift = 63;
+
   char* reserve(size_t size);
 
   std::vector<runtime::PageRegion> blocks_;

@@ -139,7 +139,7 @@ namespace {
 // The body of incl, shared by its two entries. The caller's frame is passed
 // in under the name the line macro expects, so the lines recorded here are
 // the lines of incl. Without a known code the word is hashed by rawGet.
-void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC,
+void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, MarkOf markOf,
                  runtime::FrameScope& mwFrame_) {
   if (s.data.empty()) {
     MW_LINE();
@@ -159,7 +159,9 @@ void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC,
     index = rawGetKnownHC(s, word, hc);
   }
   MW_LINE();
-  rawInsert(s, s.data, s.words.store(word), hc, checkedSub(-1, index));
+  const bool mark = markOf != nullptr && markOf(word);
+  MW_LINE();
+  rawInsert(s, s.data, WordArena::withMark(s.words.store(word), mark), hc, checkedSub(-1, index));
   MW_LINE();
   s.counter = checkedAdd(s.counter, 1);
 }
@@ -168,12 +170,12 @@ void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC,
 
 void incl(HashSet& s, std::string_view word) {
   MW_FRAME("incl");
-  inclInFrame(s, word, 0, false, mwFrame_);
+  inclInFrame(s, word, 0, false, nullptr, mwFrame_);
 }
 
-void inclKnownHC(HashSet& s, std::string_view word, HashCode hc) {
+void inclKnownHC(HashSet& s, std::string_view word, HashCode hc, MarkOf markOf) {
   MW_FRAME("incl");
-  inclInFrame(s, word, hc, true, mwFrame_);
+  inclInFrame(s, word, hc, true, markOf, mwFrame_);
 }
 
 }  // namespace monowords::wordset

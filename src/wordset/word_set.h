@@ -53,9 +53,13 @@ void init(HashSet& s, int64_t initialSize);
 
 // Adds the word unless it is present; only a new word is copied.
 void incl(HashSet& s, std::string_view word);
+// Decides the mark a word is stored with (see forEachMarkedWord).
+using MarkOf = bool (*)(std::string_view word);
+
 // incl for a word whose code (its hash, 0 replaced) the caller has worked out
-// already, for example to prefetch its home slot a few words ahead.
-void inclKnownHC(HashSet& s, std::string_view word, HashCode hc);
+// already, for example to prefetch its home slot a few words ahead. A new
+// word is stored with the mark markOf gives it; markOf runs once per word.
+void inclKnownHC(HashSet& s, std::string_view word, HashCode hc, MarkOf markOf);
 
 // The word's code as the set stores it: its hash, with 0 replaced.
 inline HashCode storedCodeOf(std::string_view word) {
@@ -121,6 +125,24 @@ void forEachWord(const HashSet& s, OnWord&& onWord) {
     if (i + kAhead < length && s.data[i + kAhead].code != 0) prefetchLine(s.data[i + kAhead].word);
     const Slot& slot = s.data[i];
     if (isFilled(slot.code)) onWord(WordArena::wordAt(slot.word));
+  }
+}
+
+// Calls onWord(std::string_view) for the word of every filled slot that
+// carries the mark, in slot order. Unmarked words are not read at all, which
+// spares a cache miss per word when few are marked.
+template <typename OnWord>
+void forEachMarkedWord(const HashSet& s, OnWord&& onWord) {
+  MW_FRAME("forEachMarkedWord");
+  MW_LINE();
+  constexpr int64_t kAhead = 16;
+  const int64_t length = s.data.size();
+  for (int64_t i = 0; i < length; ++i) {
+    if (i + kAhead < length && WordArena::hasMark(s.data[i + kAhead].word)) {
+      prefetchLine(WordArena::wordAt(s.data[i + kAhead].word).data());
+    }
+    const Slot& slot = s.data[i];
+    if (isFilled(slot.code) && WordArena::hasMark(slot.word)) onWord(WordArena::wordAt(slot.word));
   }
 }
 
