@@ -38,7 +38,7 @@ class TokenMemo {
       // An empty token may have no place in the text at all.
     } else if (end - token.data() >= static_cast<ptrdiff_t>(kKeyBytes)) {
       std::memcpy(key.data(), token.data(), kKeyBytes);
-      for (size_t w = 0; w < Words; ++w) key[w] &= maskOf(length, w);
+      for (size_t w = 0; w < Words; ++w) key[w] &= kKeepMasks[length][w];
     } else {
       std::memcpy(key.data(), token.data(), length);
     }
@@ -77,13 +77,20 @@ class TokenMemo {
     Key older;
   };
 
-  // The bits of word w that hold the first length bytes of the token.
-  static constexpr uint64_t maskOf(size_t length, size_t w) {
-    const size_t first = 8 * w;
-    if (length <= first) return 0;
-    if (length >= first + 8) return ~uint64_t{0};
-    return (uint64_t{1} << (8 * (length - first))) - 1;
-  }
+  // For every token length, the bits of each key word that hold the
+  // token's bytes.
+  static constexpr std::array<Key, kKeyBytes> kKeepMasks = [] {
+    std::array<Key, kKeyBytes> masks{};
+    for (size_t length = 0; length < kKeyBytes; ++length) {
+      for (size_t w = 0; w < Words; ++w) {
+        const size_t first = 8 * w;
+        masks[length][w] = length <= first       ? 0
+                           : length >= first + 8 ? ~uint64_t{0}
+                                                 : (uint64_t{1} << (8 * (length - first))) - 1;
+      }
+    }
+    return masks;
+  }();
 
   Bucket& bucketOf(const Key& key) const {
     return reinterpret_cast<Bucket*>(buckets_.get())[indexOf(key)];
