@@ -71,6 +71,8 @@ void WordCollector::lookUpBatch(const char* textEnd) {
       } else if (token.size() <= LongMemo::kMaxTokenBytes) {
         keys[i] = LongMemo::makeKey(token, textEnd);
         longMemo_.prefetch(keys[i]);
+      } else {
+        keys[i] = {};  // too long for either memo
       }
     }
     for (size_t i = 0; i < batch_.count; ++i) {
@@ -89,9 +91,10 @@ void WordCollector::lookUpBatch(const char* textEnd) {
   }
   // In text order; a token that repeats within the batch is added twice,
   // which leaves the set as once would.
+  static constexpr LongMemo::Key kNoKey{};
   for (; toAdd != 0; toAdd &= toAdd - 1) {
     const int i = __builtin_ctzll(toAdd);
-    enqueue(batch_.tokens[i], keys[i], keyed);
+    enqueue(batch_.tokens[i], keyed ? keys[i] : kNoKey, keyed);
   }
   batch_.count = 0;
 }
