@@ -1,4 +1,4 @@
-// A small memo of raw tokens whose lowercased form is already in the word
+// A memo of raw tokens whose lowercased form is already in the word
 // set. Words are never removed from the set, so a token seen before can skip
 // lowercasing, hashing and probing altogether: adding it again would change
 // nothing. A memo keeps tokens of up to 8 * Words - 1 bytes.

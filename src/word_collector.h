@@ -2,7 +2,7 @@
 //
 // Tokens reach the set in text order, exactly as one incl per token would
 // put them, but the work is arranged for large inputs:
-// - a token already added before is recognised by a small memo and skipped;
+// - a token already added before is recognised by a memo and skipped;
 //   tokens are looked up there a batch at a time, without a branch per
 //   token, since whether a token hits is unpredictable; on a text that
 //   hardly repeats itself the memo rests most of the time;
