@@ -49,7 +49,7 @@ class WordCollector {
   struct Pending {
     std::string_view word;
     wordset::HashCode code = 0;
-    LongMemo::Key key;  // a short key in its first half
+    LongMemo::Key key{};  // a short key in its first half
     size_t tokenLength = 0;
     bool keyed = false;  // key was made, so the token is remembered once added
     text::LowerBuffer room;  // holds word when lowercasing changed the token
