@@ -112,38 +112,37 @@ void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64
 // Doubles the capacity and places every word again under its stored code.
 void enlarge(HashSet& s);
 
+// Walks the slots in index order and calls onWord(std::string_view) for the
+// word of every filled slot whose place passes wanted. The words lie in the
+// store in the order they arrived, not in slot order, so each wanted word is
+// fetched a few slots before it is needed; the others are never read.
+template <typename Wanted, typename OnWord>
+void walkWords(const HashSet& s, Wanted wanted, OnWord&& onWord) {
+  constexpr int64_t kAhead = 16;
+  const int64_t length = s.data.size();
+  for (int64_t i = 0; i < length; ++i) {
+    const Slot& ahead = s.data[i + kAhead < length ? i + kAhead : i];
+    if (ahead.code != 0 && wanted(ahead.word)) prefetchLine(WordArena::wordAt(ahead.word).data());
+    const Slot& slot = s.data[i];
+    if (isFilled(slot.code) && wanted(slot.word)) onWord(WordArena::wordAt(slot.word));
+  }
+}
+
 // Calls onWord(std::string_view) for the word of every filled slot, in slot order.
 template <typename OnWord>
 void forEachWord(const HashSet& s, OnWord&& onWord) {
   MW_FRAME("forEachWord");
   MW_LINE();
-  // The words lie in the store in the order they arrived, not in slot
-  // order, so each one is fetched a few slots before it is needed.
-  constexpr int64_t kAhead = 16;
-  const int64_t length = s.data.size();
-  for (int64_t i = 0; i < length; ++i) {
-    if (i + kAhead < length && s.data[i + kAhead].code != 0) prefetchLine(s.data[i + kAhead].word);
-    const Slot& slot = s.data[i];
-    if (isFilled(slot.code)) onWord(WordArena::wordAt(slot.word));
-  }
+  walkWords(s, [](const char*) { return true; }, onWord);
 }
 
-// Calls onWord(std::string_view) for the word of every filled slot that
-// carries the mark, in slot order. Unmarked words are not read at all, which
-// spares a cache miss per word when few are marked.
+// The same for the words stored with the mark only. Unmarked words are not
+// read at all, which spares a cache miss per word when few are marked.
 template <typename OnWord>
 void forEachMarkedWord(const HashSet& s, OnWord&& onWord) {
   MW_FRAME("forEachMarkedWord");
   MW_LINE();
-  constexpr int64_t kAhead = 16;
-  const int64_t length = s.data.size();
-  for (int64_t i = 0; i < length; ++i) {
-    if (i + kAhead < length && WordArena::hasMark(s.data[i + kAhead].word)) {
-      prefetchLine(WordArena::wordAt(s.data[i + kAhead].word).data());
-    }
-    const Slot& slot = s.data[i];
-    if (isFilled(slot.code) && WordArena::hasMark(slot.word)) onWord(WordArena::wordAt(slot.word));
-  }
+  walkWords(s, [](const char* place) { return WordArena::hasMark(place); }, onWord);
 }
 
 }  // namespace monowords::wordset
