@@ -145,21 +145,12 @@ TEST(Program, TheShippedSampleGivesTheOutputShownInTheReadme) {
   ProcessResult result = runProcess({monowordsBinary(), "-t:" + sourcePath("examples/sample.txt")});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.err, "");
-  std::ifstream readme(sourcePath("README.md"));
-  std::stringstream text;
-  text << readme.rdbuf();
+  const std::string readme = fileContents(sourcePath("README.md"));
   // The README shows the output as a fenced block of its own.
   std::string block = "```text\n";
   block += result.out;
   block += "```\n";
-  EXPECT_NE(text.str().find(block), std::string::npos) << "README lacks:\n" << block;
-}
-
-std::string readWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
+  EXPECT_NE(readme.find(block), std::string::npos) << "README lacks:\n" << block;
 }
 
 // A generated list of 50 000 words with mixed case, repeats and non-ASCII
@@ -170,7 +161,7 @@ TEST(Program, APinnedWordListGivesItsPinnedOutput) {
       runProcess({monowordsBinary(), "--text=" + sourcePath("tests/fixtures/words50k.txt")});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.err, "");
-  const std::string expected = readWhole(sourcePath("tests/fixtures/words50k.expected"));
+  const std::string expected = fileContents(sourcePath("tests/fixtures/words50k.expected"));
   ASSERT_FALSE(expected.empty());
   EXPECT_TRUE(result.out == expected) << "the output differs from tests/fixtures/words50k.expected";
 }

@@ -202,10 +202,7 @@ TEST_F(FaultTest, AClosedStandardErrorLosesOnlyTheReport) {
     EXPECT_EQ(result.termSignal, 0);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, "");
-    std::ifstream kept(words, std::ios::binary);
-    std::stringstream content;
-    content << kept.rdbuf();
-    EXPECT_EQ(content.str(), "Bee zoo\nmoo ALMOST\n");
+    EXPECT_EQ(fileContents(words), "Bee zoo\nmoo ALMOST\n");
   }
 }
 

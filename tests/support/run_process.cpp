@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace monowords::testing {
@@ -108,5 +110,12 @@ std::string sourcePath(const std::string& relative) {
 }
 
 bool sanitizedBuild() { return MONOWORDS_SANITIZED != 0; }
+
+std::string fileContents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
 
 }  // namespace monowords::testing

@@ -32,6 +32,9 @@ std::string monowordsBinary();
 std::string testProgram(const std::string& name);
 std::string sourcePath(const std::string& relative);
 
+// The whole content of a file, byte for byte; empty when it cannot be read.
+std::string fileContents(const std::string& path);
+
 // The sanitizer build cannot run tests that limit the address space.
 bool sanitizedBuild();
 

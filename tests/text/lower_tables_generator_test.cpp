@@ -13,13 +13,6 @@
 namespace monowords::testing {
 namespace {
 
-std::string fileContents(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
-
 TEST(LowerTablesGenerator, ReproducesTheCommittedTables) {
   const char* ucdDir = std::getenv("MONOWORDS_UCD_DIR");
   if (ucdDir == nullptr || *ucdDir == '\0') {
