@@ -46,29 +46,39 @@ class TokenMemo {
     return key;
   }
 
-  // Asks the processor to fetch the key's bucket early; only a hint.
-  void prefetch(const Key& key) const {
-    asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(&bucketOf(key))));
+  // The bucket a key belongs in. Working it out once lets a caller prefetch
+  // the bucket and look in it later without mixing the key again.
+  uint32_t bucketOf(const Key& key) const {
+    uint64_t mixed = 0;
+    for (size_t w = 0; w < Words; ++w) mixed = (mixed ^ key[w]) * 0x9E3779B97F4A7C15;
+    return static_cast<uint32_t>(mixed >> (64 - indexBits_));
   }
 
-  // True when this token was remembered and has not been pushed out since.
-  // Written without branches: whether a token hits is unpredictable.
-  bool contains(const Key& key) const {
-    const Bucket& bucket = bucketOf(key);
+  // Asks the processor to fetch a bucket early; only a hint.
+  void prefetch(uint32_t bucket) const {
+    asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(&buckets()[bucket])));
+  }
+
+  // True when this token was remembered and has not been pushed out since;
+  // bucket is bucketOf(key). Written without branches: whether a token hits
+  // is unpredictable.
+  bool contains(uint32_t bucket, const Key& key) const {
+    const Bucket& entries = buckets()[bucket];
     uint64_t first = 0;
     uint64_t second = 0;
     for (size_t w = 0; w < Words; ++w) {
-      first |= bucket.newer[w] ^ key[w];
-      second |= bucket.older[w] ^ key[w];
+      first |= entries.newer[w] ^ key[w];
+      second |= entries.older[w] ^ key[w];
     }
     return (first == 0) | (second == 0);
   }
+  bool contains(const Key& key) const { return contains(bucketOf(key), key); }
 
   // Keeps the token as the newest of its bucket; the older one there goes.
   void remember(const Key& key) {
-    Bucket& bucket = bucketOf(key);
-    bucket.older = bucket.newer;
-    bucket.newer = key;
+    Bucket& entries = buckets()[bucketOf(key)];
+    entries.older = entries.newer;
+    entries.newer = key;
   }
 
  private:
@@ -92,15 +102,7 @@ class TokenMemo {
     return masks;
   }();
 
-  Bucket& bucketOf(const Key& key) const {
-    return reinterpret_cast<Bucket*>(buckets_.get())[indexOf(key)];
-  }
-
-  size_t indexOf(const Key& key) const {
-    uint64_t mixed = 0;
-    for (size_t w = 0; w < Words; ++w) mixed = (mixed ^ key[w]) * 0x9E3779B97F4A7C15;
-    return static_cast<size_t>(mixed >> (64 - indexBits_));
-  }
+  Bucket* buckets() const { return reinterpret_cast<Bucket*>(buckets_.get()); }
 
   int indexBits_;
   runtime::PageRegion buckets_;

@@ -54,38 +54,45 @@ void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bo
   }
 }
 
-void WordCollector::lookUpBatch(const char* textEnd) {
-  std::array<LongMemo::Key, Batch::kSize> keys;
+// Tokens too long for the short memo are rare in most texts, so they are
+// keyed out of the loop that keys the batch.
+__attribute__((noinline)) void WordCollector::keyLong(size_t i, const char* textEnd) {
+  const std::string_view token = tokens_[i];
+  if (token.size() <= LongMemo::kMaxTokenBytes) {
+    longKeys_[i] = LongMemo::makeKey(token, textEnd);
+    buckets_[i] = longMemo_.bucketOf(longKeys_[i]);
+    longMemo_.prefetch(buckets_[i]);
+  }
+}
+
+void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
   // One bit for every token of the batch, none for an empty batch.
-  uint64_t toAdd = batch_.count == 0 ? 0 : ~uint64_t{0} >> (Batch::kSize - batch_.count);
+  uint64_t toAdd = count == 0 ? 0 : ~uint64_t{0} >> (kBatchSize - count);
   const bool keyed = restingBatches_ == 0;
   if (keyed) {
     // All keys first, with their buckets prefetched, so the lookups of the
     // batch wait for memory side by side rather than one after another.
-    for (size_t i = 0; i < batch_.count; ++i) {
-      const std::string_view token = batch_.tokens[i];
+    for (size_t i = 0; i < count; ++i) {
+      const std::string_view token = tokens_[i];
       if (token.size() <= ShortMemo::kMaxTokenBytes) {
-        const ShortMemo::Key key = ShortMemo::makeKey(token, textEnd);
-        keys[i] = {key[0], key[1], 0, 0};
-        shortMemo_.prefetch(key);
-      } else if (token.size() <= LongMemo::kMaxTokenBytes) {
-        keys[i] = LongMemo::makeKey(token, textEnd);
-        longMemo_.prefetch(keys[i]);
+        shortKeys_[i] = ShortMemo::makeKey(token, textEnd);
+        buckets_[i] = shortMemo_.bucketOf(shortKeys_[i]);
+        shortMemo_.prefetch(buckets_[i]);
       } else {
-        keys[i] = {};  // too long for either memo
+        keyLong(i, textEnd);
       }
     }
-    for (size_t i = 0; i < batch_.count; ++i) {
-      const size_t length = batch_.tokens[i].size();
+    for (size_t i = 0; i < count; ++i) {
+      const size_t length = tokens_[i].size();
       bool known = false;
       if (length <= ShortMemo::kMaxTokenBytes) {
-        known = shortMemo_.contains({keys[i][0], keys[i][1]});
+        known = shortMemo_.contains(buckets_[i], shortKeys_[i]);
       } else if (length <= LongMemo::kMaxTokenBytes) {
-        known = longMemo_.contains(keys[i]);
+        known = longMemo_.contains(buckets_[i], longKeys_[i]);
       }
       toAdd &= ~(uint64_t{known} << i);
     }
-    noteHits(batch_.count - static_cast<size_t>(__builtin_popcountll(toAdd)));
+    noteHits(count - static_cast<size_t>(__builtin_popcountll(toAdd)), count);
   } else {
     --restingBatches_;
   }
@@ -94,16 +101,22 @@ void WordCollector::lookUpBatch(const char* textEnd) {
   static constexpr LongMemo::Key kNoKey{};
   for (; toAdd != 0; toAdd &= toAdd - 1) {
     const int i = __builtin_ctzll(toAdd);
-    enqueue(batch_.tokens[i], keyed ? keys[i] : kNoKey, keyed);
+    const std::string_view token = tokens_[i];
+    if (!keyed || token.size() > LongMemo::kMaxTokenBytes) {
+      enqueue(token, kNoKey, keyed);
+    } else if (token.size() <= ShortMemo::kMaxTokenBytes) {
+      enqueue(token, {shortKeys_[i][0], shortKeys_[i][1], 0, 0}, keyed);
+    } else {
+      enqueue(token, longKeys_[i], keyed);
+    }
   }
-  batch_.count = 0;
 }
 
-void WordCollector::noteHits(size_t hits) {
+void WordCollector::noteHits(size_t hits, size_t count) {
   // Fewer than one hit in sixteen tokens, batch after batch, means the text
   // hardly repeats itself (a word list, say): then the memos rest for a
   // while, and their lookups and the cache they take are saved.
-  if (hits * 16 < batch_.count) {
+  if (hits * 16 < count) {
     if (++coldBatches_ == kColdBatchesBeforeRest) {
       coldBatches_ = 0;
       restingBatches_ = kRestingBatches;
@@ -115,11 +128,15 @@ void WordCollector::noteHits(size_t hits) {
 
 void WordCollector::addText(std::string_view text) {
   const char* end = text.data() + text.size();
+  size_t count = 0;
   text::splitAtWhitespace(text, [&](std::string_view token) {
-    batch_.tokens[batch_.count++] = token;
-    if (batch_.count == Batch::kSize) lookUpBatch(end);
+    tokens_[count] = token;
+    if (++count == kBatchSize) {
+      lookUpBatch(count, end);
+      count = 0;
+    }
   });
-  lookUpBatch(end);
+  lookUpBatch(count, end);
   while (count_ > 0) insertOldest();
 }
 

@@ -32,12 +32,9 @@ class WordCollector {
   void addText(std::string_view text);
 
  private:
-  // Tokens cut from the text, waiting for their memo lookup.
-  struct Batch {
-    static constexpr size_t kSize = 64;  // one bit each in a 64-bit mask
-    std::array<std::string_view, kSize> tokens;
-    size_t count = 0;
-  };
+  // Tokens are looked up in the memos a batch at a time, one bit each in a
+  // 64-bit mask.
+  static constexpr size_t kBatchSize = 64;
 
   // Short tokens, the most frequent, have a memo of their own with small
   // entries; tokens of up to 31 bytes (many words of non-Latin scripts) the other.
@@ -63,16 +60,22 @@ class WordCollector {
   static constexpr size_t kColdBatchesBeforeRest = 32;
   static constexpr size_t kRestingBatches = 224;
 
-  void lookUpBatch(const char* textEnd);
+  void keyLong(size_t i, const char* textEnd);
+  void lookUpBatch(size_t count, const char* textEnd);
   void enqueue(std::string_view token, const LongMemo::Key& key, bool keyed);
-  void noteHits(size_t hits);
+  void noteHits(size_t hits, size_t count);
   void insertOldest();
 
   wordset::HashSet& words_;
   wordset::MarkOf markOf_;
   ShortMemo shortMemo_;
   LongMemo longMemo_;
-  Batch batch_;
+  // The batch: its tokens in text order, and for each the key and bucket of
+  // the memo that can keep it (none for a longer token, or while the memos rest).
+  std::array<std::string_view, kBatchSize> tokens_;
+  std::array<ShortMemo::Key, kBatchSize> shortKeys_;
+  std::array<LongMemo::Key, kBatchSize> longKeys_;
+  std::array<uint32_t, kBatchSize> buckets_;
   std::array<Pending, kDepth> pending_;
   size_t coldBatches_ = 0;
   size_t restingBatches_ = 0;
