@@ -8,11 +8,13 @@
 namespace monowords {
 namespace {
 
-// From 1024 buckets (32 KiB) for small inputs to 131072 (4 MiB) for inputs
-// of 128 MiB and more: about one bucket per kilobyte of text.
+// From 1024 buckets (32 KiB) for small inputs to 524288 (16 MiB) for inputs
+// of 128 MiB and more: one bucket per 256 to 512 bytes of text, enough to
+// keep most distinct tokens of a corpus, since a token pushed out of the
+// memo costs a whole lookup in the set when it comes again.
 int memoIndexBits(int64_t textBytes) {
-  const int bits = std::bit_width(static_cast<uint64_t>(std::max<int64_t>(textBytes, 1))) - 10;
-  return std::clamp(bits, 10, 17);
+  const int bits = std::bit_width(static_cast<uint64_t>(std::max<int64_t>(textBytes, 1))) - 9;
+  return std::clamp(bits, 10, 19);
 }
 
 }  // namespace
