@@ -42,6 +42,9 @@ void splitAtWhitespace(std::string_view text, OnToken&& onToken) {
   for (; block + 16 <= length; block += 16) {
     for (uint32_t mask = separatorMask16(bytes + block); mask != 0; mask &= mask - 1) {
       const int64_t separator = block + __builtin_ctz(mask);
+      // Tells the compiler what the scan guarantees, so that substr's
+      // clamping of its bounds costs nothing here.
+      if (start < 0 || start > separator || separator >= length) __builtin_unreachable();
       onToken(substr(text, start, separator - 1));
       start = separator + 1;
     }

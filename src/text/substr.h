@@ -18,7 +18,8 @@ inline std::string_view substr(std::string_view s, int64_t first, int64_t last) 
   if (first < 0) first = 0;
   if (last > length - 1) last = length - 1;
   if (last < first) return {};
-  return s.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+  // Both bounds are within s now.
+  return {s.data() + first, static_cast<size_t>(last - first + 1)};
 }
 
 // Everything from first to the end.
