@@ -4,6 +4,8 @@
 // nothing. A memo keeps tokens of up to 8 * Words - 1 bytes.
 #pragma once
 
+#include <emmintrin.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +17,8 @@ namespace monowords {
 
 template <size_t Words>
 class TokenMemo {
+  static_assert(Words % 2 == 0, "keys are compared 16 bytes at a time");
+
  public:
   static constexpr size_t kKeyBytes = 8 * Words;
   static constexpr size_t kMaxTokenBytes = kKeyBytes - 1;
@@ -26,7 +30,7 @@ class TokenMemo {
   // 2^indexBits buckets of two entries, on pages of their own: fresh pages
   // read as zeros, so the memo costs memory only where it is used.
   explicit TokenMemo(int indexBits)
-      : indexBits_(indexBits), buckets_(sizeof(Bucket) << indexBits) {}
+      : shift_(64 - indexBits), buckets_(sizeof(Bucket) << indexBits) {}
 
   // Reads a token of up to kMaxTokenBytes bytes into key. end is the end of
   // the text that holds the token: a token far enough before it is read
@@ -51,7 +55,7 @@ class TokenMemo {
   uint32_t bucketOf(const Key& key) const {
     uint64_t mixed = 0;
     for (size_t w = 0; w < Words; ++w) mixed = (mixed ^ key[w]) * 0x9E3779B97F4A7C15;
-    return static_cast<uint32_t>(mixed >> (64 - indexBits_));
+    return static_cast<uint32_t>(mixed >> shift_);
   }
 
   // Asks the processor to fetch a bucket early; only a hint.
@@ -64,13 +68,15 @@ class TokenMemo {
   // is unpredictable.
   bool contains(uint32_t bucket, const Key& key) const {
     const Bucket& entries = buckets()[bucket];
-    uint64_t first = 0;
-    uint64_t second = 0;
-    for (size_t w = 0; w < Words; ++w) {
-      first |= entries.newer[w] ^ key[w];
-      second |= entries.older[w] ^ key[w];
+    // One bit per byte that equals the key's; all 16 set when a half matches.
+    uint32_t newer = 0xFFFF;
+    uint32_t older = 0xFFFF;
+    for (size_t w = 0; w < Words; w += 2) {
+      const __m128i half = load16(&key[w]);
+      newer &= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(&entries.newer[w]), half)));
+      older &= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(&entries.older[w]), half)));
     }
-    return (first == 0) | (second == 0);
+    return ((newer + 1) | (older + 1)) >> 16;
   }
   bool contains(const Key& key) const { return contains(bucketOf(key), key); }
 
@@ -102,9 +108,13 @@ class TokenMemo {
     return masks;
   }();
 
+  static __m128i load16(const uint64_t* words) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+  }
+
   Bucket* buckets() const { return reinterpret_cast<Bucket*>(buckets_.get()); }
 
-  int indexBits_;
+  int shift_;  // takes a mixed key's top bits as its bucket
   runtime::PageRegion buckets_;
 };
 

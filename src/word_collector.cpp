@@ -56,10 +56,21 @@ void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bo
   }
 }
 
+// Keys a token for its memo and asks for the bucket that the lookup reads
+// once the whole batch is keyed.
+inline void WordCollector::keyToken(size_t i, std::string_view token, const char* textEnd) {
+  if (token.size() <= ShortMemo::kMaxTokenBytes) [[likely]] {
+    shortKeys_[i] = ShortMemo::makeKey(token, textEnd);
+    buckets_[i] = shortMemo_.bucketOf(shortKeys_[i]);
+    shortMemo_.prefetch(buckets_[i]);
+  } else {
+    keyLong(i, token, textEnd);
+  }
+}
+
 // Tokens too long for the short memo are rare in most texts, so they are
 // keyed out of the loop that keys the batch.
-__attribute__((noinline)) void WordCollector::keyLong(size_t i, const char* textEnd) {
-  const std::string_view token = tokens_[i];
+__attribute__((noinline)) void WordCollector::keyLong(size_t i, std::string_view token, const char* textEnd) {
   if (token.size() <= LongMemo::kMaxTokenBytes) {
     longKeys_[i] = LongMemo::makeKey(token, textEnd);
     buckets_[i] = longMemo_.bucketOf(longKeys_[i]);
@@ -74,27 +85,20 @@ void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
   if (keyed) {
     // All keys first, with their buckets prefetched, so the lookups of the
     // batch wait for memory side by side rather than one after another.
-    for (size_t i = 0; i < count; ++i) {
-      const std::string_view token = tokens_[i];
-      if (token.size() <= ShortMemo::kMaxTokenBytes) {
-        shortKeys_[i] = ShortMemo::makeKey(token, textEnd);
-        buckets_[i] = shortMemo_.bucketOf(shortKeys_[i]);
-        shortMemo_.prefetch(buckets_[i]);
-      } else {
-        keyLong(i, textEnd);
-      }
-    }
+    for (size_t i = 0; i < count; ++i) keyToken(i, tokens_[i], textEnd);
+    uint64_t known = 0;
     for (size_t i = 0; i < count; ++i) {
       const size_t length = tokens_[i].size();
-      bool known = false;
-      if (length <= ShortMemo::kMaxTokenBytes) {
-        known = shortMemo_.contains(buckets_[i], shortKeys_[i]);
+      bool hit = false;
+      if (length <= ShortMemo::kMaxTokenBytes) [[likely]] {
+        hit = shortMemo_.contains(buckets_[i], shortKeys_[i]);
       } else if (length <= LongMemo::kMaxTokenBytes) {
-        known = longMemo_.contains(buckets_[i], longKeys_[i]);
+        hit = longMemo_.contains(buckets_[i], longKeys_[i]);
       }
-      toAdd &= ~(uint64_t{known} << i);
+      known |= uint64_t{hit} << i;
     }
-    noteHits(count - static_cast<size_t>(__builtin_popcountll(toAdd)), count);
+    toAdd &= ~known;
+    noteHits(static_cast<size_t>(__builtin_popcountll(known)), count);
   } else {
     --restingBatches_;
   }

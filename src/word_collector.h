@@ -60,7 +60,8 @@ class WordCollector {
   static constexpr size_t kColdBatchesBeforeRest = 32;
   static constexpr size_t kRestingBatches = 224;
 
-  void keyLong(size_t i, const char* textEnd);
+  void keyToken(size_t i, std::string_view token, const char* textEnd);
+  void keyLong(size_t i, std::string_view token, const char* textEnd);
   void lookUpBatch(size_t count, const char* textEnd);
   void enqueue(std::string_view token, const LongMemo::Key& key, bool keyed);
   void noteHits(size_t hits, size_t count);
