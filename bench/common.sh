@@ -31,6 +31,20 @@ median_seconds() {
   rm -f "$csv"
 }
 
+# json_run_times FILE: the time in seconds of every run in a hyperfine JSON
+# export, one per line.
+json_run_times() {
+  awk '/"times"/ { inside = 1; next }
+       inside && /\]/ { inside = 0 }
+       inside { gsub(/[ ,]/, ""); print }' "$1"
+}
+
+# median_of: the median of the numbers on standard input, one per line.
+median_of() {
+  sort -g | awk '{ value[NR] = $1 }
+                 END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+}
+
 # peak_kib OUTPUT COMMAND...: the peak resident memory in KiB of COMMAND,
 # whose standard output goes to the file OUTPUT.
 peak_kib() {
