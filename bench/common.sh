@@ -1,12 +1,12 @@
 # shellcheck shell=bash
 # Helpers shared by bench/run and bench/scaling; sourced, not run.
 
-# Installs the Debian packages of the commands that are missing: pairs of
-# COMMAND PACKAGE.
+# Installs the Debian packages of the commands or files that are missing:
+# pairs of COMMAND-or-PATH PACKAGE.
 install_missing() {
   local packages=()
   while [[ $# -gt 0 ]]; do
-    command -v "$1" > /dev/null || packages+=("$2")
+    [[ -e "$1" ]] || command -v "$1" > /dev/null || packages+=("$2")
     shift 2
   done
   [[ ${#packages[@]} -eq 0 ]] && return

@@ -16,6 +16,8 @@ usage() {
 [[ "${1:-}" == "-h" || "${1:-}" == "--help" ]] && usage
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=bench/common.sh
+source "$repo/bench/common.sh"
 dir="${1:-/tmp/monowords-corpora}"
 shift || true
 names=("$@")
@@ -30,21 +32,6 @@ done
 readonly MiB=$((1024 * 1024))
 readonly dict=/usr/share/dict
 readonly greek_dic=/usr/share/hunspell/el_GR.dic
-
-# Installs Debian packages whose files are missing: pairs of FILE PACKAGE.
-install_missing() {
-  local packages=()
-  while [[ $# -gt 0 ]]; do
-    [[ -e "$1" ]] || packages+=("$2")
-    shift 2
-  done
-  [[ ${#packages[@]} -eq 0 ]] && return
-  local sudo=()
-  [[ "$(id -u)" -ne 0 ]] && sudo=(sudo)
-  echo "corpora.sh: installing ${packages[*]}" >&2
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${packages[@]}" >&2
-}
 
 mkdir -p "$dir"
 work="$(mktemp -d)"
