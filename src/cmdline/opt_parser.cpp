@@ -171,20 +171,11 @@ void handleShortOption(OptParser& p, const std::string& arg) {
   if (hasSeparator) ++i;
   p.inShortState = false;
   i = skipBlanks(arg, i);
-  if (i < lengthOf(arg)) {
-    assignRest(p.val, arg, i);
-    finishArgument(p);
-    return;
-  }
-  // The value is missing from its own argument, so it is the whole next
-  // argument, which is consumed too, as a long option takes it: after a
-  // separator only when allowWhitespaceAfterColon is set, for an option
-  // outside shortNoVal always. In the last argument it stays empty.
+  // The value ends the argument. One missing from it stays empty, and the
+  // next argument is parsed as usual: only a long option takes its value from
+  // the next argument.
+  if (i < lengthOf(arg)) assignRest(p.val, arg, i);
   finishArgument(p);
-  if ((!hasSeparator || p.allowWhitespaceAfterColon) && p.idx < argumentCount(p)) {
-    p.val = argumentAt(p, p.idx);
-    ++p.idx;
-  }
 }
 
 int64_t parseWord(std::string_view s, int64_t i, std::string& w, const ByteSet& delimiters) {

@@ -30,7 +30,7 @@ enum CmdKind : uint8_t {
 struct OptParser {
   int64_t pos = 0;            // where the next step starts in the current argument
   bool inShortState = false;  // the next step continues a cluster of short options
-  // A separator that ends its argument takes the next argument as the value.
+  // A long option whose separator ends its argument takes the next argument as its value.
   bool allowWhitespaceAfterColon = false;
   // When not empty, every short option outside it takes a value.
   ByteSet shortNoVal;

@@ -233,43 +233,31 @@ TEST(OptParser, ClustersBlanksAndQuotedNames) {
   });
 }
 
-// A short option whose value is missing from its own argument takes the whole
-// next argument, the way a long option does.
-TEST(OptParser, ShortOptionValueInTheNextArgument) {
+// A short option whose value is missing from its own argument has the empty
+// value, and the next argument is parsed as usual: only a long option takes
+// its value from the next argument.
+TEST(OptParser, ShortOptionValueMissingFromItsArgument) {
   expectRows({
-      {"[-t:] [a.txt]", {"-t:", "a.txt"}, {shortOpt("t", "a.txt")}},
-      {"[-t=] [a.txt]", {"-t=", "a.txt"}, {shortOpt("t", "a.txt")}},
-      {"[-t= ] [a.txt]", {"-t= ", "a.txt"}, {shortOpt("t", "a.txt")}},
-      {"[-t : ] [a.txt]", {"-t : ", "a.txt"}, {shortOpt("t", "a.txt")}},
-      {"[-t:] [a.txt] [b]", {"-t:", "a.txt", "b"}, {shortOpt("t", "a.txt"), plain("b")}},
-      {"[-t:] [-x]: taken whole", {"-t:", "-x"}, {shortOpt("t", "-x")}},
-      {"[-t:] [ a b]: taken whole", {"-t:", " a b"}, {shortOpt("t", " a b")}},
-      {"[-ab:] [c]: at the end of a cluster", {"-ab:", "c"}, {shortOpt("a"), shortOpt("b", "c")}},
+      {"[-t:] [a.txt]", {"-t:", "a.txt"}, {shortOpt("t"), plain("a.txt")}},
+      {"[-t=] [a.txt]", {"-t=", "a.txt"}, {shortOpt("t"), plain("a.txt")}},
+      {"[-t= ] [a.txt]", {"-t= ", "a.txt"}, {shortOpt("t"), plain("a.txt")}},
+      {"[-t : ] [a.txt]", {"-t : ", "a.txt"}, {shortOpt("t"), plain("a.txt")}},
+      {"[-t:] [-x]: the next argument is an option again", {"-t:", "-x"}, {shortOpt("t"), shortOpt("x")}},
+      {"[-t:] [--text=a]", {"-t:", "--text=a"}, {shortOpt("t"), longOpt("text", "a")}},
+      {"[-ab:] [c]: at the end of a cluster", {"-ab:", "c"}, {shortOpt("a"), shortOpt("b"), plain("c")}},
       {"[-t:] last", {"-t:"}, {shortOpt("t")}},
       {"[-t= ] last", {"-t= "}, {shortOpt("t")}},
       {"allowWhitespaceAfterColon false: [-t:] [a.txt]",
        {"-t:", "a.txt"},
        {shortOpt("t"), plain("a.txt")},
        kNoWhitespaceAfterColon},
-      {"allowWhitespaceAfterColon false: [-t= ] [a.txt]",
-       {"-t= ", "a.txt"},
-       {shortOpt("t"), plain("a.txt")},
-       kNoWhitespaceAfterColon},
-      {"allowWhitespaceAfterColon false: [-t=] [-x]",
-       {"-t=", "-x"},
-       {shortOpt("t"), shortOpt("x")},
-       kNoWhitespaceAfterColon},
-      {"shortNoVal v: [-x] [a.txt]", {"-x", "a.txt"}, {shortOpt("x", "a.txt")}, kShortNoValV},
+      {"shortNoVal v: [-x] [a.txt]", {"-x", "a.txt"}, {shortOpt("x"), plain("a.txt")}, kShortNoValV},
       {"shortNoVal v: [-vx ] [a.txt]",
        {"-vx ", "a.txt"},
-       {shortOpt("v"), shortOpt("x", "a.txt")},
+       {shortOpt("v"), shortOpt("x"), plain("a.txt")},
        kShortNoValV},
       {"shortNoVal v: [-x] last", {"-x"}, {shortOpt("x")}, kShortNoValV},
-      {"shortNoVal v, allowWhitespaceAfterColon false: [-x] [a.txt] still takes it",
-       {"-x", "a.txt"},
-       {shortOpt("x", "a.txt")},
-       kShortNoValVNoWhitespaceAfterColon},
-      {"shortNoVal v, allowWhitespaceAfterColon false: [-x:] [a.txt] follows the separator",
+      {"shortNoVal v, allowWhitespaceAfterColon false: [-x:] [a.txt]",
        {"-x:", "a.txt"},
        {shortOpt("x"), plain("a.txt")},
        kShortNoValVNoWhitespaceAfterColon},
@@ -329,7 +317,7 @@ TEST(OptParser, ACommandLineStringReplacesTheProcessArguments) {
 TEST(OptParser, CopiesItsSettings) {
   ByteSet shortNoVal = byteSetOf("v");
   std::vector<std::string> longNoVal{"verbose"};
-  FakeProcessArgs process({"monowords", "-x", "a", "--out", "b"});
+  FakeProcessArgs process({"monowords", "-xa", "--out", "b"});
   OptParser p = initOptParser("", shortNoVal, longNoVal, false);
   shortNoVal.reset();
   longNoVal.clear();
