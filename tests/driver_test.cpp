@@ -143,6 +143,62 @@ TEST(Program, AFailureTraceNamesTheEntryMainAndTheFailingProcedure) {
   EXPECT_EQ(lines[3], "Error: unhandled exception: cannot open: missing.txt [IOError]");
 }
 
+// Each frame of a trace gives the line of the statement its procedure was
+// running: the call into the next frame's procedure, or the raise itself.
+TEST(Program, TraceLinesAreTheLinesOfTheStatementsRunning) {
+  struct Frame {
+    std::string file;
+    std::string procname;
+    std::string statement;  // what that source line must contain
+  };
+  struct Case {
+    std::string path;
+    std::vector<Frame> frames;
+  };
+  const Frame kOuter[] = {{"src/monowords.cpp", "monowords", "main()"},
+                          {"src/driver.cpp", "main", "readFile("}};
+  const Case kCases[] = {
+      {"missing.txt", {{"src/runtime/read_file.cpp", "readFile", "raiseIOError("}}},
+      {"/proc/self/mem",
+       {{"src/runtime/read_file.cpp", "readFile", "readAll("},
+        {"src/runtime/read_file.cpp", "readAll", "readAllBuffer("},
+        {"src/runtime/read_file.cpp", "readAllBuffer", "readBuffer("},
+        {"src/runtime/read_file.cpp", "checkErr", "raiseEIO("},
+        {"src/runtime/read_file.cpp", "raiseEIO", "raiseIOError("}}},
+  };
+  const std::regex frameLine(R"(([^(]+)\(([0-9]+)\) +(\S+))");
+  for (const Case& c : kCases) {
+    ProcessResult result = runProcess({monowordsBinary(), "-t:" + c.path});
+    EXPECT_EQ(result.exitStatus, 1) << c.path;
+    std::vector<Frame> frames(std::begin(kOuter), std::end(kOuter));
+    frames.insert(frames.end(), c.frames.begin(), c.frames.end());
+    std::istringstream stream(result.err);
+    std::string line;
+    for (const Frame& frame : frames) {
+      ASSERT_TRUE(std::getline(stream, line)) << c.path << ":\n" << result.err;
+      std::smatch match;
+      ASSERT_TRUE(std::regex_match(line, match, frameLine)) << line;
+      EXPECT_EQ(match[1], frame.file) << line;
+      EXPECT_EQ(match[3], frame.procname) << line;
+      std::istringstream source(fileContents(sourcePath(frame.file)));
+      std::string sourceLine;
+      for (int n = std::stoi(match[2]); n > 0 && std::getline(source, sourceLine);) --n;
+      EXPECT_NE(sourceLine.find(frame.statement), std::string::npos)
+          << line << " shows the line: " << sourceLine;
+    }
+    ASSERT_TRUE(std::getline(stream, line));
+    EXPECT_EQ(line.rfind("Error: unhandled exception: ", 0), 0u) << line;
+  }
+}
+
+TEST(Program, TheReadmeShowsTheReportOfAMissingFileAsItIs) {
+  ProcessResult result = runProcess({monowordsBinary(), "-t:missing.txt"});
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string readme = fileContents(sourcePath("README.md"));
+  EXPECT_NE(readme.find("```text\n" + result.err + "```\n"), std::string::npos) << "README lacks:\n"
+                                                                                  << result.err;
+}
+
 TEST(Program, TheShippedSampleGivesTheOutputShownInTheReadme) {
   ProcessResult result = runProcess({monowordsBinary(), "-t:" + sourcePath("examples/sample.txt")});
   EXPECT_EQ(result.exitStatus, 0);

@@ -67,9 +67,9 @@ OptParser initOptParser(std::string_view cmdline, const ByteSet& shortNoVal,
     MW_LINE();
     p.cmds = parseCmdLine(cmdline);
   } else {
-    MW_LINE();
     // An empty argument vector gives a count of -1: it is read as no
     // arguments, so the list stays empty and the first event is cmdEnd.
+    MW_LINE();
     const int64_t count = std::max<int64_t>(paramCount(), 0);
     p.cmds.reserve(static_cast<size_t>(count));
     for (int64_t i = 1; i <= count; ++i) {

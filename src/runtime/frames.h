@@ -53,5 +53,6 @@ class FrameScope {
   static constexpr ::monowords::runtime::FrameSite mwFrameSite_{procname, __FILE__}; \
   ::monowords::runtime::FrameScope mwFrame_(mwFrameSite_)
 
-// Records the line of the statement that follows in the current frame.
-#define MW_LINE() mwFrame_.setLine(__LINE__)
+// Records, in the current frame, the line of the statement that follows; that
+// statement begins on the next line.
+#define MW_LINE() mwFrame_.setLine(__LINE__ + 1)

@@ -28,8 +28,8 @@ void echoBinSafe(std::span<const std::string_view> args) {
   MW_LINE();
   StdoutLock lock;
   for (std::string_view arg : args) {
-    MW_LINE();
     // An empty argument writes nothing; fwrite would count that as 0 elements written.
+    MW_LINE();
     if (!arg.empty() && std::fwrite(arg.data(), arg.size(), 1, stdout) != 1) raiseWriteError();
   }
   MW_LINE();

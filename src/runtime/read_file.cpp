@@ -34,9 +34,7 @@ FileText readFile(std::string_view name) {
   FILE* stream = nullptr;
   if (!open(stream, name, 0, -1)) {
     MW_LINE();
-    std::string message = "cannot open: ";
-    message += name;
-    raiseIOError(std::move(message));
+    raiseIOError("cannot open: " + std::string(name));
   }
   StreamCloser closer(stream);
   MW_LINE();
@@ -75,8 +73,8 @@ void close(FILE* stream) {
 
 FileText readAll(FILE* stream) {
   MW_FRAME("readAll");
-  MW_LINE();
   // Seeking standard input would drop bytes already pushed back into it.
+  MW_LINE();
   int64_t size = stream == stdin ? -1 : rawFileSize(stream);
   MW_LINE();
   if (size > 0) return readAllFile(stream, size);
@@ -121,8 +119,8 @@ FileText readAllBuffer(FILE* stream) {
   MW_LINE();
   FileText text;
   for (;;) {
-    MW_LINE();
     // Each chunk is read straight into the result's free room.
+    MW_LINE();
     int64_t count = readBuffer(stream, text.tail(kReadChunkSize), kReadChunkSize);
     MW_LINE();
     text.commit(count);

@@ -81,8 +81,8 @@ HashSet initHashSet(int64_t initialSize) {
 
 int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc) {
   MW_FRAME("rawGetKnownHC");
-  MW_LINE();
   // The lengths are compared before the bytes.
+  MW_LINE();
   return findSlot(s.data, hc, [word](const Slot& slot) { return sameBytes(WordArena::wordAt(slot.word), word); });
 }
 
