@@ -80,7 +80,7 @@ __attribute__((noinline)) void WordCollector::keyLong(size_t i, std::string_view
 
 void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
   // One bit for every token of the batch, none for an empty batch.
-  uint64_t toAdd = count == 0 ? 0 : ~uint64_t{0} >> (kBatchSize - count);
+  uint64_t toAdd = count == 0 ? 0 : ~uint64_t{0} >> (64 - count);
   const bool keyed = restingBatches_ == 0;
   if (keyed) {
     // All keys first, with their buckets prefetched, so the lookups of the

@@ -35,6 +35,7 @@ class WordCollector {
   // Tokens are looked up in the memos a batch at a time, one bit each in a
   // 64-bit mask.
   static constexpr size_t kBatchSize = 64;
+  static_assert(kBatchSize <= 64, "a batch's tokens are one bit each in a 64-bit mask");
 
   // Short tokens, the most frequent, have a memo of their own with small
   // entries; tokens of up to 31 bytes (many words of non-Latin scripts) the other.
