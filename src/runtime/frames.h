@@ -46,6 +46,45 @@ class FrameScope {
   Frame frame_;
 };
 
+// The frame of a procedure that one caller runs over and over, such as
+// substr once per token of a split: built once, so that each run only links
+// it in, sets its line and unlinks it. Every run must find the chain as it
+// was when the frame was built, which holds as long as the frames pushed
+// between two runs are popped before the next one.
+class ReusedFrame {
+ public:
+  explicit ReusedFrame(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} {}
+  ReusedFrame(const ReusedFrame&) = delete;
+  ReusedFrame& operator=(const ReusedFrame&) = delete;
+
+ private:
+  friend class ReusedFrameScope;
+  Frame frame_;
+};
+
+// One run in a ReusedFrame, entered and left the way FrameScope enters and
+// leaves a fresh frame; its line starts at 0 again.
+class ReusedFrameScope {
+ public:
+  explicit ReusedFrameScope(ReusedFrame& frame) noexcept : frame_(frame.frame_) {
+    frame_.line = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    frameHead = &frame_;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+  }
+  ~ReusedFrameScope() {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    frameHead = frame_.previous;
+  }
+  ReusedFrameScope(const ReusedFrameScope&) = delete;
+  ReusedFrameScope& operator=(const ReusedFrameScope&) = delete;
+
+  void setLine(int64_t line) noexcept { frame_.line = line; }
+
+ private:
+  Frame& frame_;
+};
+
 }  // namespace monowords::runtime
 
 // Enters the frame of the enclosing procedure under the given name.

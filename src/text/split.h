@@ -31,33 +31,35 @@ inline uint32_t separatorMask16(const char* p) {
 }
 
 // Calls onToken(std::string_view) for every token of text, in text order. It
-// runs as part of its caller and keeps no frame of its own. The text is
-// searched for separators 16 bytes at a time.
+// runs as part of its caller and keeps no frame of its own; each token is cut
+// by substr, in one frame built for all of them. The text is searched for
+// separators 16 bytes at a time.
 template <typename OnToken>
 void splitAtWhitespace(std::string_view text, OnToken&& onToken) {
   const char* bytes = text.data();
   const int64_t length = static_cast<int64_t>(text.size());
   int64_t start = 0;  // where the current token began
   int64_t block = 0;
+  runtime::ReusedFrame substrFrame(kSubstrSite);
   for (; block + 16 <= length; block += 16) {
     for (uint32_t mask = separatorMask16(bytes + block); mask != 0; mask &= mask - 1) {
       const int64_t separator = block + __builtin_ctz(mask);
       // Tells the compiler what the scan guarantees, so that substr's
       // clamping of its bounds costs nothing here.
       if (start < 0 || start > separator || separator >= length) __builtin_unreachable();
-      onToken(substr(text, start, separator - 1));
+      onToken(substr(substrFrame, text, start, separator - 1));
       start = separator + 1;
     }
   }
   for (int64_t position = block; position < length; ++position) {
     if (isSeparator(static_cast<unsigned char>(bytes[position]))) {
-      onToken(substr(text, start, position - 1));
+      onToken(substr(substrFrame, text, start, position - 1));
       start = position + 1;
     }
   }
   // Every text ends with one more token than it has separators: the empty
   // text, and a text that ends in a separator, end with an empty token.
-  onToken(substr(text, start, length - 1));
+  onToken(substr(substrFrame, text, start, length - 1));
 }
 
 }  // namespace monowords::text

@@ -8,18 +8,36 @@
 
 namespace monowords::text {
 
-// The bytes of s from first through last, inclusive, as a view into s. A
-// negative first counts as 0, a last past the end as the final index, and
-// the result is empty when the adjusted last is below the adjusted first.
-inline std::string_view substr(std::string_view s, int64_t first, int64_t last) {
-  MW_FRAME("substr");
-  MW_LINE();
+namespace detail {
+
+inline std::string_view clampedPiece(std::string_view s, int64_t first, int64_t last) {
   int64_t length = static_cast<int64_t>(s.size());
   if (first < 0) first = 0;
   if (last > length - 1) last = length - 1;
   if (last < first) return {};
   // Both bounds are within s now.
   return {s.data() + first, static_cast<size_t>(last - first + 1)};
+}
+
+}  // namespace detail
+
+// The bytes of s from first through last, inclusive, as a view into s. A
+// negative first counts as 0, a last past the end as the final index, and
+// the result is empty when the adjusted last is below the adjusted first.
+inline std::string_view substr(std::string_view s, int64_t first, int64_t last) {
+  MW_FRAME("substr");
+  MW_LINE();
+  return detail::clampedPiece(s, first, last);
+}
+
+// substr's own frame, for a caller that cuts many pieces in a row.
+inline constexpr runtime::FrameSite kSubstrSite{"substr", __FILE__};
+
+// The same, run in a frame built beforehand from kSubstrSite.
+inline std::string_view substr(runtime::ReusedFrame& frame, std::string_view s, int64_t first, int64_t last) {
+  runtime::ReusedFrameScope mwFrame_(frame);
+  MW_LINE();
+  return detail::clampedPiece(s, first, last);
 }
 
 // Everything from first to the end.

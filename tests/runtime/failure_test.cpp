@@ -57,6 +57,37 @@ TEST(Failure, TraceIsCapturedAtTheRaiseOldestFirst) {
   EXPECT_EQ(frameHead, nullptr);
 }
 
+// A reused frame is linked in for each run exactly as a fresh frame would be:
+// on top of the chain it was built on, line 0 until the run sets it, and
+// unlinked again afterwards, also when a failure passes it.
+TEST(ReusedFrame, EachRunLinksTheFrameAsAFreshOne) {
+  static constexpr FrameSite kSite{"piece", "piece.cpp"};
+  MW_FRAME("caller");
+  const Frame* caller = frameHead;
+  ReusedFrame frame(kSite);
+  for (int64_t run = 1; run <= 3; ++run) {
+    ReusedFrameScope scope(frame);
+    ASSERT_NE(frameHead, caller);
+    EXPECT_EQ(frameHead->previous, caller);
+    EXPECT_STREQ(frameHead->site->procname, "piece");
+    EXPECT_EQ(frameHead->line, 0) << "run " << run;
+    scope.setLine(10 * run);
+    EXPECT_EQ(frameHead->line, 10 * run);
+  }
+  EXPECT_EQ(frameHead, caller);
+  Failure failure = failureOf([&] {
+    ReusedFrameScope mwFrame_(frame);
+    MW_LINE();
+    raiseOverflow();
+  });
+  ASSERT_EQ(failure.trace.size(), 3u);
+  EXPECT_STREQ(failure.trace[0].procname, "caller");
+  EXPECT_STREQ(failure.trace[1].procname, "piece");
+  EXPECT_STREQ(failure.trace[2].procname, "sysFatal");
+  EXPECT_GT(failure.trace[1].line, 0);
+  EXPECT_EQ(frameHead, caller);
+}
+
 TEST(Failure, KeepsAnEarlierTraceWhenRaisedAgain) {
   Failure first = failureOf(outer);
   Failure again = failureOf([&] {

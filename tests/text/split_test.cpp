@@ -114,6 +114,23 @@ TEST(SplitAtWhitespace, LongTextsSplitLikeTheByteByByteRule) {
   }
 }
 
+// The split keeps no frame of its own, and substr's frame is gone again by
+// the time a token reaches the caller, nested splits included.
+TEST(SplitAtWhitespace, TokensReachTheCallerInItsOwnFrame) {
+  MW_FRAME("caller");
+  const runtime::Frame* caller = runtime::frameHead;
+  int tokens = 0;
+  splitAtWhitespace("a bb\n\nccc dddd eeeee ffffff ggggggg hhhhhhhh"sv, [&](std::string_view token) {
+    EXPECT_EQ(runtime::frameHead, caller) << token;
+    MW_FRAME("onToken");
+    const runtime::Frame* inner = runtime::frameHead;
+    splitAtWhitespace(token, [&](std::string_view) { EXPECT_EQ(runtime::frameHead, inner); });
+    ++tokens;
+  });
+  EXPECT_EQ(tokens, 9);
+  EXPECT_EQ(runtime::frameHead, caller);
+}
+
 struct SubstrCase {
   std::string_view s;
   int64_t first;
@@ -128,8 +145,10 @@ TEST(Substr, BoundsAreForgiving) {
       {"hello"sv, 5, 9, ""sv},      {"hello"sv, -9, -2, ""sv},    {""sv, 0, 0, ""sv},
       {"hello"sv, -1, 99, "hello"sv},
   };
+  runtime::ReusedFrame frame(kSubstrSite);
   for (const auto& c : cases) {
     EXPECT_EQ(substr(c.s, c.first, c.last), c.expected) << c.first << ".." << c.last;
+    EXPECT_EQ(substr(frame, c.s, c.first, c.last), c.expected) << "in a reused frame: " << c.first << ".." << c.last;
   }
 }
 
