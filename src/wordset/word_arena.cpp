@@ -12,16 +12,42 @@ constexpr size_t kLargestBlockSize = size_t{4} << 20;
 // A word longer than this gets a block of its own, so a long word never
 // leaves most of a shared block unused.
 constexpr size_t kLargeRecord = kFirstBlockSize / 4;
-constexpr size_t kMaxLengthBytes = 10;  // 64 bits at 7 bits a byte
 
-size_t writeLength(unsigned char* out, uint64_t length) {
-  size_t used = 0;
-  while (length >= 0x80) {
-    out[used++] = static_cast<unsigned char>(length | 0x80);
-    length >>= 7;
-  }
-  out[used++] = static_cast<unsigned char>(length);
+// How many bytes the length of a word takes, 7 bits a byte.
+size_t lengthBytesOf(uint64_t length) {
+  size_t used = 1;
+  for (; length >= 0x80; length >>= 7) ++used;
   return used;
+}
+
+void writeLength(unsigned char* out, uint64_t length) {
+  for (; length >= 0x80; length >>= 7) *out++ = static_cast<unsigned char>(length | 0x80);
+  *out = static_cast<unsigned char>(length);
+}
+
+// Copies size bytes. Most words are short, and a call of memcpy costs more
+// than copying them with two loads that overlap in the middle; neither reads
+// nor writes a byte outside the size bytes.
+void copyBytes(char* to, const char* from, size_t size) {
+  if (size >= 8 && size <= 16) {
+    uint64_t head;
+    uint64_t tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + size - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + size - 8, &tail, 8);
+  } else if (size >= 4 && size < 8) {
+    uint32_t head;
+    uint32_t tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + size - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + size - 4, &tail, 4);
+  } else if (size < 4) {
+    for (size_t i = 0; i < size; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, size);
+  }
 }
 
 }  // namespace
@@ -45,12 +71,10 @@ char* WordArena::reserve(size_t size) {
 }
 
 const char* WordArena::store(std::string_view word) {
-  unsigned char length[kMaxLengthBytes];
-  size_t lengthBytes = writeLength(length, word.size());
+  const size_t lengthBytes = lengthBytesOf(word.size());
   char* place = reserve(lengthBytes + word.size());
-  std::memcpy(place, length, lengthBytes);
-  // memcpy needs a valid source even for zero bytes; the empty word's view may not have one.
-  if (!word.empty()) std::memcpy(place + lengthBytes, word.data(), word.size());
+  writeLength(reinterpret_cast<unsigned char*>(place), word.size());
+  copyBytes(place + lengthBytes, word.data(), word.size());
   return place;
 }
 

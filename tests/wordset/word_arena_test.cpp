@@ -9,9 +9,10 @@ namespace monowords::wordset {
 namespace {
 
 TEST(WordArena, KeepsEveryWordExactlyAcrossLengthsAndBlocks) {
-  // Lengths around the one-byte length limit (127/128), the two-byte limit
+  // Lengths at the edges of the short copies (up to 3, 4 to 7, 8 to 16
+  // bytes), around the one-byte length limit (127/128), the two-byte limit
   // (16383/16384, also where a word gets a block of its own) and past a block.
-  const size_t kLengths[] = {0, 1, 7, 127, 128, 129, 300, 16383, 16384, 16385, 70000, 3, 0};
+  const size_t kLengths[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 127, 128, 129, 300, 16383, 16384, 16385, 70000, 3, 0};
   WordArena arena;
   std::vector<std::string> words;
   std::vector<const char*> places;
