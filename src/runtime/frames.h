@@ -23,20 +23,28 @@ struct Frame {
 // The innermost active frame, or null. The signal handler only follows it.
 extern const Frame* frameHead;
 
-// Enters a frame on construction and leaves it on destruction. The frame is
-// linked to its caller before it becomes the head, and removed by one store,
-// so a signal handler always sees a consistent chain.
+namespace detail {
+
+// A frame becomes the head only once it is written whole, linked to its
+// caller, and leaves by one store, so a signal handler always sees a
+// consistent chain.
+inline void linkFrame(const Frame& frame) noexcept {
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  frameHead = &frame;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+inline void unlinkFrame(const Frame& frame) noexcept {
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  frameHead = frame.previous;
+}
+
+}  // namespace detail
+
+// Enters a frame on construction and leaves it on destruction.
 class FrameScope {
  public:
-  explicit FrameScope(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} {
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    frameHead = &frame_;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-  }
-  ~FrameScope() {
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    frameHead = frame_.previous;
-  }
+  explicit FrameScope(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} { detail::linkFrame(frame_); }
+  ~FrameScope() { detail::unlinkFrame(frame_); }
   FrameScope(const FrameScope&) = delete;
   FrameScope& operator=(const FrameScope&) = delete;
 
@@ -68,14 +76,9 @@ class ReusedFrameScope {
  public:
   explicit ReusedFrameScope(ReusedFrame& frame) noexcept : frame_(frame.frame_) {
     frame_.line = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    frameHead = &frame_;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
+    detail::linkFrame(frame_);
   }
-  ~ReusedFrameScope() {
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    frameHead = frame_.previous;
-  }
+  ~ReusedFrameScope() { detail::unlinkFrame(frame_); }
   ReusedFrameScope(const ReusedFrameScope&) = delete;
   ReusedFrameScope& operator=(const ReusedFrameScope&) = delete;
 

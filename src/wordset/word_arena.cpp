@@ -25,24 +25,25 @@ void writeLength(unsigned char* out, uint64_t length) {
   *out = static_cast<unsigned char>(length);
 }
 
+// Copies size bytes, from sizeof(Word) to 2 * sizeof(Word), with two loads
+// that overlap in the middle; neither reads nor writes a byte outside them.
+template <typename Word>
+void copyOverlapping(char* to, const char* from, size_t size) {
+  Word head;
+  Word tail;
+  std::memcpy(&head, from, sizeof head);
+  std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+  std::memcpy(to, &head, sizeof head);
+  std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
+}
+
 // Copies size bytes. Most words are short, and a call of memcpy costs more
-// than copying them with two loads that overlap in the middle; neither reads
-// nor writes a byte outside the size bytes.
+// than copying them in place.
 void copyBytes(char* to, const char* from, size_t size) {
   if (size >= 8 && size <= 16) {
-    uint64_t head;
-    uint64_t tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + size - 8, 8);
-    std::memcpy(to, &head, 8);
-    std::memcpy(to + size - 8, &tail, 8);
+    copyOverlapping<uint64_t>(to, from, size);
   } else if (size >= 4 && size < 8) {
-    uint32_t head;
-    uint32_t tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + size - 4, 4);
-    std::memcpy(to, &head, 4);
-    std::memcpy(to + size - 4, &tail, 4);
+    copyOverlapping<uint32_t>(to, from, size);
   } else if (size < 4) {
     for (size_t i = 0; i < size; ++i) to[i] = from[i];
   } else {
