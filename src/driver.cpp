@@ -11,7 +11,7 @@
 #include "runtime/frames.h"
 #include "runtime/line_output.h"
 #include "runtime/read_file.h"
-#include "word_collector.h"
+#include "wordphase/word_collector.h"
 #include "wordset/word_set.h"
 
 namespace monowords {
@@ -48,7 +48,7 @@ void main() {
   for (const runtime::FileText& text : texts) textBytes = runtime::checkedAdd(textBytes, text.size());
   // Each new word is tested with isMonotone once, when it is stored and in
   // the cache, and marked with the answer.
-  WordCollector collector(words, textBytes, &isMonotone);
+  wordphase::WordCollector collector(words, textBytes, &isMonotone);
   for (const runtime::FileText& text : texts) {
     MW_LINE();
     collector.addText(text.view());

@@ -1,4 +1,4 @@
-#include "token_memo.h"
+#include "wordphase/token_memo.h"
 
 #include <string>
 #include <string_view>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace monowords {
+namespace monowords::wordphase {
 namespace {
 
 using ShortMemo = TokenMemo<2>;
@@ -92,4 +92,4 @@ TEST(TokenMemo, ForgetsOnlyByPushingOutAndNeverClaimsAnUnseenToken) {
 }
 
 }  // namespace
-}  // namespace monowords
+}  // namespace monowords::wordphase

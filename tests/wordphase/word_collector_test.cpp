@@ -1,4 +1,4 @@
-#include "word_collector.h"
+#include "wordphase/word_collector.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@
 #include "wordset/reference_set.h"
 #include "wordset/word_set.h"
 
-namespace monowords {
+namespace monowords::wordphase {
 namespace {
 
 // Slot by slot: index and word of every filled slot.
@@ -129,4 +129,4 @@ TEST(WordCollector, TokensAtTheVeryEndOfATextAreReadWithinIt) {
 }
 
 }  // namespace
-}  // namespace monowords
+}  // namespace monowords::wordphase

@@ -1,11 +1,11 @@
-#include "word_collector.h"
+#include "wordphase/word_collector.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "text/split.h"
 
-namespace monowords {
+namespace monowords::wordphase {
 namespace {
 
 // From 1024 buckets (32 KiB) for small inputs to 524288 (16 MiB) for inputs
@@ -146,4 +146,4 @@ void WordCollector::addText(std::string_view text) {
   while (count_ > 0) insertOldest();
 }
 
-}  // namespace monowords
+}  // namespace monowords::wordphase

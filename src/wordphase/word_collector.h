@@ -16,10 +16,10 @@
 #include <string_view>
 
 #include "text/lowercase.h"
-#include "token_memo.h"
+#include "wordphase/token_memo.h"
 #include "wordset/word_set.h"
 
-namespace monowords {
+namespace monowords::wordphase {
 
 class WordCollector {
  public:
@@ -85,4 +85,4 @@ class WordCollector {
   size_t count_ = 0;
 };
 
-}  // namespace monowords
+}  // namespace monowords::wordphase

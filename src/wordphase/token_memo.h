@@ -13,7 +13,7 @@
 
 #include "runtime/page_memory.h"
 
-namespace monowords {
+namespace monowords::wordphase {
 
 template <size_t Words>
 class TokenMemo {
@@ -118,4 +118,4 @@ class TokenMemo {
   runtime::PageRegion buckets_;
 };
 
-}  // namespace monowords
+}  // namespace monowords::wordphase
