@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,22 +26,26 @@ bool namesTextFile(std::string_view key) { return key == "t" || key == "text"; }
 
 void main() {
   MW_FRAME("main");
-  MW_LINE();
-  cmdline::OptParser parser = cmdline::initOptParser("", cmdline::ByteSet{}, {}, true);
-  MW_LINE();
-  wordset::HashSet words = wordset::initHashSet(64);
+  // The empty command line stands for the process arguments. No option is
+  // marked as taking no value, and a long option that ends in ':' or '='
+  // takes the next argument as its value.
+  const std::string_view processArguments = "";
+  const cmdline::ByteSet shortNoVal{};
+  const std::vector<std::string> longNoVal{};
+  const bool allowWhitespaceAfterColon = true;
+  MW_AT(); cmdline::OptParser parser =
+      cmdline::initOptParser(processArguments, shortNoVal, longNoVal, allowWhitespaceAfterColon);
+  MW_AT(); wordset::HashSet words = wordset::initHashSet(64);
   std::vector<runtime::FileText> texts;
 
   // Every file is read before anything is printed, so a file that cannot be
   // read leaves standard output empty.
   for (;;) {
-    MW_LINE();
-    cmdline::next(parser);
+    MW_AT(); cmdline::next(parser);
     if (parser.kind == cmdline::cmdEnd) break;
     if (parser.kind == cmdline::cmdArgument) continue;
     if (namesTextFile(parser.key)) {
-      MW_LINE();
-      texts.push_back(runtime::readFile(parser.val));
+      MW_AT(); texts.push_back(runtime::readFile(parser.val));
     }
   }
 
@@ -50,14 +55,12 @@ void main() {
   // the cache, and marked with the answer.
   wordphase::WordCollector collector(words, textBytes, &isMonotone);
   for (const runtime::FileText& text : texts) {
-    MW_LINE();
-    collector.addText(text.view());
+    MW_AT(); collector.addText(text.view());
   }
 
   // The monotone words are printed in slot order, the order of the set
   // after all insertions.
-  MW_LINE();
-  wordset::forEachMarkedWord(words, [](std::string_view word) {
+  MW_AT(); wordset::forEachMarkedWord(words, [](std::string_view word) {
     const std::array<std::string_view, 1> line = {word};
     runtime::echoBinSafe(line);
   });

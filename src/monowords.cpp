@@ -1,21 +1,12 @@
-// Process entry: record the arguments, install the failure handlers, then run
-// main under the top-level frame. Exit status 0 after a normal run; every
-// failure is reported by the runtime and ends the process with status 1.
-#include "cmdline/process_args.h"
+// Process entry: start up, then run main under the top-level frame. Exit
+// status 0 after a normal run; every failure is reported by the runtime and
+// ends the process with status 1.
 #include "driver.h"
-#include "runtime/frames.h"
-#include "runtime/out_of_memory.h"
-#include "runtime/signals.h"
-#include "runtime/unhandled.h"
+#include "process_start.h"
 
 int main(int argc, char** argv) {
-  monowords::cmdline::recordProcessArgs(argc, argv);
-  monowords::runtime::installOutOfMemoryHandler();
-  monowords::runtime::registerSignalHandler();
-  monowords::runtime::runReportingFailures([] {
-    MW_FRAME("monowords");
-    MW_LINE();
-    monowords::main();
+  static constexpr monowords::runtime::FrameSite kTopLevel{"monowords", __FILE__};
+  return monowords::runTopLevel(argc, argv, kTopLevel, [](monowords::runtime::FrameScope& frame) {
+    MW_AT_IN(frame); monowords::main();
   });
-  return 0;
 }

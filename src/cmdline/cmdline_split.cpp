@@ -18,8 +18,7 @@ constexpr bool isQuote(unsigned char byte) { return byte == '"' || byte == '\'';
 
 std::vector<std::string> parseCmdLine(std::string_view line) {
   MW_FRAME("parseCmdLine");
-  MW_LINE();
-  const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+  MW_AT(); const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
   const int64_t length = static_cast<int64_t>(line.size());
   std::vector<std::string> arguments;
   int64_t i = 0;
@@ -39,8 +38,7 @@ std::vector<std::string> parseCmdLine(std::string_view line) {
       while (i < length && !separatesArguments(bytes[i])) ++i;
       end = i;
     }
-    MW_LINE();
-    arguments.emplace_back(
+    MW_AT(); arguments.emplace_back(
         line.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
   }
   return arguments;

@@ -58,23 +58,19 @@ void finishArgument(OptParser& p) {
 OptParser initOptParser(std::string_view cmdline, const ByteSet& shortNoVal,
                         const std::vector<std::string>& longNoVal, bool allowWhitespaceAfterColon) {
   MW_FRAME("initOptParser");
-  MW_LINE();
-  OptParser p;  // at the start of its first argument, with kind cmdEnd
+  MW_AT(); OptParser p;  // at the start of its first argument, with kind cmdEnd
   p.shortNoVal = shortNoVal;
   p.longNoVal = longNoVal;
   p.allowWhitespaceAfterColon = allowWhitespaceAfterColon;
   if (!cmdline.empty()) {
-    MW_LINE();
-    p.cmds = parseCmdLine(cmdline);
+    MW_AT(); p.cmds = parseCmdLine(cmdline);
   } else {
     // An empty argument vector gives a count of -1: it is read as no
     // arguments, so the list stays empty and the first event is cmdEnd.
-    MW_LINE();
-    const int64_t count = std::max<int64_t>(paramCount(), 0);
+    MW_AT(); const int64_t count = std::max<int64_t>(paramCount(), 0);
     p.cmds.reserve(static_cast<size_t>(count));
     for (int64_t i = 1; i <= count; ++i) {
-      MW_LINE();
-      p.cmds.push_back(paramStr(i));
+      MW_AT(); p.cmds.push_back(paramStr(i));
     }
   }
   return p;
@@ -82,8 +78,7 @@ OptParser initOptParser(std::string_view cmdline, const ByteSet& shortNoVal,
 
 void next(OptParser& p) {
   MW_FRAME("next");
-  MW_LINE();
-  if (p.idx >= argumentCount(p)) {
+  MW_AT(); if (p.idx >= argumentCount(p)) {
     p.kind = cmdEnd;
     return;
   }
@@ -95,8 +90,7 @@ void next(OptParser& p) {
 
   if (p.inShortState) {
     p.inShortState = false;
-    MW_LINE();
-    handleShortOption(p, arg);
+    MW_AT(); handleShortOption(p, arg);
     return;
   }
 
@@ -105,8 +99,7 @@ void next(OptParser& p) {
     if (i < lengthOf(arg) && byteAt(arg, i) == '-') {
       p.kind = cmdLongOption;
       ++i;
-      MW_LINE();
-      i = parseWord(arg, i, p.key, kNameDelimiters);
+      MW_AT(); i = parseWord(arg, i, p.key, kNameDelimiters);
       i = skipBlanks(arg, i);
       if (atSeparator(arg, i)) {
         i = skipBlanks(arg, i + 1);
@@ -126,8 +119,7 @@ void next(OptParser& p) {
       return;
     }
     p.pos = i;
-    MW_LINE();
-    handleShortOption(p, arg);
+    MW_AT(); handleShortOption(p, arg);
     return;
   }
 
@@ -140,8 +132,7 @@ void next(OptParser& p) {
 
 void handleShortOption(OptParser& p, const std::string& arg) {
   MW_FRAME("handleShortOption");
-  MW_LINE();
-  int64_t i = p.pos;
+  MW_AT(); int64_t i = p.pos;
   p.kind = cmdShortOption;
   // The option character is one byte, whatever it is; a lone "-" has none.
   if (i < lengthOf(arg)) {
@@ -180,8 +171,7 @@ void handleShortOption(OptParser& p, const std::string& arg) {
 
 int64_t parseWord(std::string_view s, int64_t i, std::string& w, const ByteSet& delimiters) {
   MW_FRAME("parseWord");
-  MW_LINE();
-  const int64_t length = lengthOf(s);
+  MW_AT(); const int64_t length = lengthOf(s);
   int64_t start = i;
   if (i < length && byteAt(s, i) == '"') {
     start = ++i;

@@ -15,16 +15,13 @@ void recordProcessArgs(int argc, char** argv) {
 
 int64_t paramCount() {
   MW_FRAME("paramCount");
-  MW_LINE();
-  return int64_t{cmdCount} - 1;
+  MW_AT(); return int64_t{cmdCount} - 1;
 }
 
 std::string paramStr(int64_t i) {
   MW_FRAME("paramStr");
-  MW_LINE();
-  runtime::checkIndex(i, cmdCount);
-  MW_LINE();
-  return std::string(cmdLine[i]);
+  MW_AT(); runtime::checkIndex(i, cmdCount);
+  MW_AT(); return std::string(cmdLine[i]);
 }
 
 }  // namespace monowords::cmdline

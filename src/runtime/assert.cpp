@@ -10,14 +10,12 @@ namespace monowords::runtime {
 
 void raiseAssert(std::string_view message) {
   MW_FRAME("raiseAssert");
-  MW_LINE();
-  sysFatal("AssertionError", message);
+  MW_AT(); sysFatal("AssertionError", message);
 }
 
 void failedAssertImpl(std::string_view message) {
   MW_FRAME("failedAssertImpl");
-  MW_LINE();
-  raiseAssert(message);
+  MW_AT(); raiseAssert(message);
 }
 
 void failAssertion(const SourcePosition& where, std::string_view condition,

@@ -24,13 +24,11 @@ void raiseExceptionEx(Failure failure, const char* kindName) {
 
 void sysFatal(const char* kindName, std::string_view message, std::string_view argument) {
   MW_FRAME("sysFatal");
-  MW_LINE();
-  Failure failure;
+  MW_AT(); Failure failure;
   failure.msg.reserve(message.size() + argument.size());
   failure.msg.append(message);
   failure.msg.append(argument);
-  MW_LINE();
-  raiseExceptionEx(std::move(failure), kindName);
+  MW_AT(); raiseExceptionEx(std::move(failure), kindName);
 }
 
 void raiseIndexError2(int64_t index, int64_t lastValidIndex) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 
 namespace monowords::runtime {
@@ -34,6 +35,9 @@ inline void linkFrame(const Frame& frame) noexcept {
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 inline void unlinkFrame(const Frame& frame) noexcept {
+  // A frame left while another is above it would cut that one out of every
+  // later trace; debug builds stop at the fault instead.
+  assert(frameHead == &frame && "a frame is left out of order");
   std::atomic_signal_fence(std::memory_order_seq_cst);
   frameHead = frame.previous;
 }
@@ -95,6 +99,12 @@ class ReusedFrameScope {
   static constexpr ::monowords::runtime::FrameSite mwFrameSite_{procname, __FILE__}; \
   ::monowords::runtime::FrameScope mwFrame_(mwFrameSite_)
 
-// Records, in the current frame, the line of the statement that follows; that
-// statement begins on the next line.
-#define MW_LINE() mwFrame_.setLine(__LINE__ + 1)
+// Records the line it stands on in the enclosing procedure's frame. It is
+// written at the start of the line of the statement it marks,
+//   MW_AT(); texts.push_back(readFile(name));
+// so the recorded line is the statement's own, wherever comments and blank
+// lines fall.
+#define MW_AT() MW_AT_IN(mwFrame_)
+// The same in a frame held under another name, such as a caller's frame
+// handed to a procedure that records its lines.
+#define MW_AT_IN(frame) (frame).setLine(__LINE__)

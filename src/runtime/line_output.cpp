@@ -25,17 +25,13 @@ class StdoutLock {
 
 void echoBinSafe(std::span<const std::string_view> args) {
   MW_FRAME("echoBinSafe");
-  MW_LINE();
-  StdoutLock lock;
+  MW_AT(); StdoutLock lock;
   for (std::string_view arg : args) {
     // An empty argument writes nothing; fwrite would count that as 0 elements written.
-    MW_LINE();
-    if (!arg.empty() && std::fwrite(arg.data(), arg.size(), 1, stdout) != 1) raiseWriteError();
+    MW_AT(); if (!arg.empty() && std::fwrite(arg.data(), arg.size(), 1, stdout) != 1) raiseWriteError();
   }
-  MW_LINE();
-  if (std::fwrite("\n", 1, 1, stdout) != 1) raiseWriteError();
-  MW_LINE();
-  if (std::fflush(stdout) != 0) raiseWriteError();
+  MW_AT(); if (std::fwrite("\n", 1, 1, stdout) != 1) raiseWriteError();
+  MW_AT(); if (std::fflush(stdout) != 0) raiseWriteError();
 }
 
 }  // namespace monowords::runtime

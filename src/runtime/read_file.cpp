@@ -30,34 +30,27 @@ constexpr mode_t kDirectoryType = 0x4000;
 
 FileText readFile(std::string_view name) {
   MW_FRAME("readFile");
-  MW_LINE();
-  FILE* stream = nullptr;
+  MW_AT(); FILE* stream = nullptr;
   if (!open(stream, name, 0, -1)) {
-    MW_LINE();
-    raiseIOError("cannot open: " + std::string(name));
+    MW_AT(); raiseIOError("cannot open: " + std::string(name));
   }
   StreamCloser closer(stream);
-  MW_LINE();
-  return readAll(stream);
+  MW_AT(); return readAll(stream);
 }
 
 bool open(FILE*& stream, std::string_view name, int64_t mode, int64_t bufferSize) {
   MW_FRAME("open");
-  MW_LINE();
-  checkIndex(mode, static_cast<int64_t>(FormatOpen.size()));
+  MW_AT(); checkIndex(mode, static_cast<int64_t>(FormatOpen.size()));
   const std::string path(name);
   FILE* opened = std::fopen(path.c_str(), FormatOpen[static_cast<size_t>(mode)]);
   if (opened == nullptr) return false;
-  MW_LINE();
-  struct stat status;
+  MW_AT(); struct stat status;
   if (fstat(getFileHandle(opened), &status) == 0 && (S_ISDIR)(status.st_mode)) {
-    MW_LINE();
-    close(opened);
+    MW_AT(); close(opened);
     return false;
   }
   stream = opened;
-  MW_LINE();
-  if (bufferSize >= 1 && bufferSize <= std::numeric_limits<int32_t>::max()) {
+  MW_AT(); if (bufferSize >= 1 && bufferSize <= std::numeric_limits<int32_t>::max()) {
     std::setvbuf(stream, nullptr, _IOFBF, static_cast<size_t>(bufferSize));
   } else if (bufferSize == 0) {
     std::setvbuf(stream, nullptr, _IONBF, 0);
@@ -67,63 +60,46 @@ bool open(FILE*& stream, std::string_view name, int64_t mode, int64_t bufferSize
 
 void close(FILE* stream) {
   MW_FRAME("close");
-  MW_LINE();
-  if (stream != nullptr) std::fclose(stream);
+  MW_AT(); if (stream != nullptr) std::fclose(stream);
 }
 
 FileText readAll(FILE* stream) {
   MW_FRAME("readAll");
   // Seeking standard input would drop bytes already pushed back into it.
-  MW_LINE();
-  int64_t size = stream == stdin ? -1 : rawFileSize(stream);
-  MW_LINE();
-  if (size > 0) return readAllFile(stream, size);
-  MW_LINE();
-  return readAllBuffer(stream);
+  MW_AT(); int64_t size = stream == stdin ? -1 : rawFileSize(stream);
+  MW_AT(); if (size > 0) return readAllFile(stream, size);
+  MW_AT(); return readAllBuffer(stream);
 }
 
 int64_t rawFileSize(FILE* stream) {
   MW_FRAME("rawFileSize");
-  MW_LINE();
-  off_t position = ftello(stream);
-  MW_LINE();
-  fseeko(stream, 0, SEEK_END);
-  MW_LINE();
-  int64_t size = ftello(stream);
-  MW_LINE();
-  fseeko(stream, position, SEEK_SET);
+  MW_AT(); off_t position = ftello(stream);
+  MW_AT(); fseeko(stream, 0, SEEK_END);
+  MW_AT(); int64_t size = ftello(stream);
+  MW_AT(); fseeko(stream, position, SEEK_SET);
   return size;
 }
 
 FileText readAllFile(FILE* stream, int64_t length) {
   MW_FRAME("readAllFile");
-  MW_LINE();
-  FileText text(length);
-  MW_LINE();
-  int64_t count = readBuffer(stream, text.data(), length);
-  MW_LINE();
-  if (endOfFile(stream)) {
-    MW_LINE();
-    if (count < length) text.shrink(count);
+  MW_AT(); FileText text(length);
+  MW_AT(); int64_t count = readBuffer(stream, text.data(), length);
+  MW_AT(); if (endOfFile(stream)) {
+    MW_AT(); if (count < length) text.shrink(count);
   } else {
-    MW_LINE();
-    FileText rest = readAllBuffer(stream);
-    MW_LINE();
-    text.append(rest.view());
+    MW_AT(); FileText rest = readAllBuffer(stream);
+    MW_AT(); text.append(rest.view());
   }
   return text;
 }
 
 FileText readAllBuffer(FILE* stream) {
   MW_FRAME("readAllBuffer");
-  MW_LINE();
-  FileText text;
+  MW_AT(); FileText text;
   for (;;) {
     // Each chunk is read straight into the result's free room.
-    MW_LINE();
-    int64_t count = readBuffer(stream, text.tail(kReadChunkSize), kReadChunkSize);
-    MW_LINE();
-    text.commit(count);
+    MW_AT(); int64_t count = readBuffer(stream, text.tail(kReadChunkSize), kReadChunkSize);
+    MW_AT(); text.commit(count);
     if (count != kReadChunkSize) return text;
   }
 }
@@ -137,43 +113,34 @@ int64_t readBuffer(FILE* stream, char* destination, int64_t length) {
 
 bool endOfFile(FILE* stream) {
   MW_FRAME("endOfFile");
-  MW_LINE();
-  int byte = std::fgetc(stream);
-  MW_LINE();
-  if (byte < 0) return true;
+  MW_AT(); int byte = std::fgetc(stream);
+  MW_AT(); if (byte < 0) return true;
   std::ungetc(byte, stream);
   return false;
 }
 
 void checkErr(FILE* stream) {
   MW_FRAME("checkErr");
-  MW_LINE();
-  if (!std::ferror(stream)) return;
+  MW_AT(); if (!std::ferror(stream)) return;
   int errorNumber = errno;
-  MW_LINE();
-  std::string message = errnoMessage(errorNumber);
-  MW_LINE();
-  std::clearerr(stream);
-  MW_LINE();
-  raiseEIO(message);
+  MW_AT(); std::string message = errnoMessage(errorNumber);
+  MW_AT(); std::clearerr(stream);
+  MW_AT(); raiseEIO(message);
 }
 
 void raiseEIO(std::string_view message) {
   MW_FRAME("raiseEIO");
-  MW_LINE();
-  raiseIOError(std::string(message));
+  MW_AT(); raiseIOError(std::string(message));
 }
 
 int getFileHandle(FILE* stream) {
   MW_FRAME("getFileHandle");
-  MW_LINE();
-  return fileno(stream);
+  MW_AT(); return fileno(stream);
 }
 
 bool(S_ISDIR)(mode_t mode) {
   MW_FRAME("S_ISDIR");
-  MW_LINE();
-  return (mode & kFileTypeBits) == kDirectoryType;
+  MW_AT(); return (mode & kFileTypeBits) == kDirectoryType;
 }
 
 }  // namespace monowords::runtime

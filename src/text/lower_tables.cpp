@@ -7,8 +7,7 @@ namespace monowords::text {
 
 int64_t binarySearch(int32_t c, std::span<const int64_t> table, int64_t records, int64_t stride) {
   MW_FRAME("binarySearch");
-  MW_LINE();
-  const int64_t key = c;
+  MW_AT(); const int64_t key = c;
   int64_t n = records;
   int64_t t = 0;
   while (n > 1) {
@@ -21,20 +20,17 @@ int64_t binarySearch(int32_t c, std::span<const int64_t> table, int64_t records,
       n -= m;
     }
   }
-  MW_LINE();
-  if (n != 0 && key >= table[t]) return t;
+  MW_AT(); if (n != 0 && key >= table[t]) return t;
   return -1;
 }
 
 int32_t toLower(int32_t c) {
   MW_FRAME("toLower");
-  MW_LINE();
-  int64_t p = binarySearch(c, toLowerRanges, kRangeRecords, kRangeStride);
+  MW_AT(); int64_t p = binarySearch(c, toLowerRanges, kRangeRecords, kRangeStride);
   if (p != -1 && toLowerRanges[p] <= c && c <= toLowerRanges[p + 1]) {
     return runtime::checkedNarrow<int32_t>(c + toLowerRanges[p + 2] - kDeltaBias);
   }
-  MW_LINE();
-  p = binarySearch(c, toLowerSinglets, kSingletRecords, kSingletStride);
+  MW_AT(); p = binarySearch(c, toLowerSinglets, kSingletRecords, kSingletStride);
   if (p != -1 && toLowerSinglets[p] == c) {
     return runtime::checkedNarrow<int32_t>(c + toLowerSinglets[p + 1] - kDeltaBias);
   }

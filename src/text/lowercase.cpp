@@ -175,16 +175,14 @@ size_t lowerInto(std::string_view text, std::string& room) {
 
 std::string toLower(std::string_view text) {
   MW_FRAME("toLower");
-  MW_LINE();
-  std::string out;
+  MW_AT(); std::string out;
   out.resize(lowerInto(text, out));
   return out;
 }
 
 std::string_view toLowerInto(std::string_view text, LowerBuffer& buffer) {
   MW_FRAME("toLower");
-  MW_LINE();
-  size_t length = lowerInto(text, buffer.room);
+  MW_AT(); size_t length = lowerInto(text, buffer.room);
   return std::string_view(buffer.room.data(), length);
 }
 

@@ -50,8 +50,7 @@ void appendShortestForm(std::string& out, uint32_t value) {
 
 std::string toLowerReference(std::string_view text) {
   MW_FRAME("toLower");
-  MW_LINE();
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  MW_AT(); const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const int64_t length = static_cast<int64_t>(text.size());
   std::string out;
   out.reserve(text.size());

@@ -26,8 +26,7 @@ inline std::string_view clampedPiece(std::string_view s, int64_t first, int64_t 
 // the result is empty when the adjusted last is below the adjusted first.
 inline std::string_view substr(std::string_view s, int64_t first, int64_t last) {
   MW_FRAME("substr");
-  MW_LINE();
-  return detail::clampedPiece(s, first, last);
+  MW_AT(); return detail::clampedPiece(s, first, last);
 }
 
 // substr's own frame, for a caller that cuts many pieces in a row.
@@ -35,16 +34,14 @@ inline constexpr runtime::FrameSite kSubstrSite{"substr", __FILE__};
 
 // The same, run in a frame built beforehand from kSubstrSite.
 inline std::string_view substr(runtime::ReusedFrame& frame, std::string_view s, int64_t first, int64_t last) {
-  runtime::ReusedFrameScope mwFrame_(frame);
-  MW_LINE();
-  return detail::clampedPiece(s, first, last);
+  runtime::ReusedFrameScope scope(frame);
+  MW_AT_IN(scope); return detail::clampedPiece(s, first, last);
 }
 
 // Everything from first to the end.
 inline std::string_view substr(std::string_view s, int64_t first) {
   MW_FRAME("substr");
-  MW_LINE();
-  return substr(s, first, static_cast<int64_t>(s.size()) - 1);
+  MW_AT(); return substr(s, first, static_cast<int64_t>(s.size()) - 1);
 }
 
 }  // namespace monowords::text

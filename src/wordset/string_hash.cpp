@@ -21,8 +21,7 @@ inline uint64_t loadLittleEndian64(const unsigned char* bytes) {
 
 HashCode hash(std::string_view s) {
   MW_FRAME("hash");
-  MW_LINE();
-  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+  MW_AT(); const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
   const int64_t length = static_cast<int64_t>(s.size());
   HashCode h = 0;
   int64_t i = 0;

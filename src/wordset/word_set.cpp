@@ -55,79 +55,62 @@ bool sameBytes(std::string_view a, std::string_view b) {
 
 bool mustRehash(int64_t length, int64_t counter) {
   MW_FRAME("mustRehash");
-  MW_LINE();
-  MW_ASSERT(length > counter);
-  MW_LINE();
-  return checkedMul(length, 2) < checkedMul(counter, 3) || checkedSub(length, counter) < 4;
+  MW_AT(); MW_ASSERT(length > counter);
+  MW_AT(); return checkedMul(length, 2) < checkedMul(counter, 3) || checkedSub(length, counter) < 4;
 }
 
 void init(HashSet& s, int64_t initialSize) {
   MW_FRAME("init");
-  MW_LINE();
-  MW_ASSERT(isPowerOfTwo(initialSize));
-  MW_LINE();
-  s.counter = 0;
+  MW_AT(); MW_ASSERT(isPowerOfTwo(initialSize));
+  MW_AT(); s.counter = 0;
   s.data = SlotArray(initialSize);
 }
 
 HashSet initHashSet(int64_t initialSize) {
   MW_FRAME("initHashSet");
-  MW_LINE();
-  HashSet s;
-  MW_LINE();
-  init(s, initialSize);
+  MW_AT(); HashSet s;
+  MW_AT(); init(s, initialSize);
   return s;
 }
 
 int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc) {
   MW_FRAME("rawGetKnownHC");
   // The lengths are compared before the bytes.
-  MW_LINE();
-  return findSlot(s.data, hc, [word](const Slot& slot) { return sameBytes(WordArena::wordAt(slot.word), word); });
+  MW_AT(); return findSlot(s.data, hc, [word](const Slot& slot) { return sameBytes(WordArena::wordAt(slot.word), word); });
 }
 
 int64_t rawGetKnownHC(const HashSet& s, const Slot& stored) {
   MW_FRAME("rawGetKnownHC");
-  MW_LINE();
-  return findSlot(s.data, stored.code, [&stored](const Slot& slot) { return slot.word == stored.word; });
+  MW_AT(); return findSlot(s.data, stored.code, [&stored](const Slot& slot) { return slot.word == stored.word; });
 }
 
 int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc) {
   MW_FRAME("rawGet");
-  MW_LINE();
-  hc = hash(word);
+  MW_AT(); hc = hash(word);
   if (hc == 0) hc = kZeroHashReplacement;
-  MW_LINE();
-  return rawGetKnownHC(s, word, hc);
+  MW_AT(); return rawGetKnownHC(s, word, hc);
 }
 
 void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index) {
   MW_FRAME("rawInsert");
-  MW_LINE();
-  if (data.empty()) {
-    MW_LINE();
-    MW_ASSERT(isPowerOfTwo(defaultInitialSize));
-    MW_LINE();
-    init(s, defaultInitialSize);
+  MW_AT(); if (data.empty()) {
+    MW_AT(); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
+    MW_AT(); init(s, defaultInitialSize);
   }
-  MW_LINE();
-  runtime::checkIndex(index, data.size());
+  MW_AT(); runtime::checkIndex(index, data.size());
   data[index] = Slot{hc, word};
 }
 
 void enlarge(HashSet& s) {
   MW_FRAME("enlarge");
-  MW_LINE();
-  SlotArray old(checkedMul(s.data.size(), 2));
+  MW_AT(); SlotArray old(checkedMul(s.data.size(), 2));
   std::swap(old, s.data);
   // Ascending old slot order decides who comes first when two words meet in the new array.
   for (int64_t i = 0; i < old.size(); ++i) {
     const Slot& slot = old[i];
     if (isFilled(slot.code)) {
-      MW_LINE();
-      int64_t index = checkedSub(-1, rawGetKnownHC(s, slot));
-      MW_LINE();
-      rawInsert(s, s.data, slot.word, slot.code, index);
+      MW_AT(); int64_t index = checkedSub(-1, rawGetKnownHC(s, slot));
+      MW_AT(); rawInsert(s, s.data, slot.word, slot.code, index);
     }
     // The old slots below i are never read again, so their memory can go now.
     if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
@@ -136,46 +119,39 @@ void enlarge(HashSet& s) {
 
 namespace {
 
-// The body of incl, shared by its two entries. The caller's frame is passed
-// in under the name the line macro expects, so the lines recorded here are
-// the lines of incl. Without a known code the word is hashed by rawGet.
+constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
+
+// The body of incl, shared by its two entries and run in incl's frame, so
+// the lines recorded here are the lines of incl. Without a known code the
+// word is hashed by rawGet.
 void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, MarkOf markOf,
-                 runtime::FrameScope& mwFrame_) {
+                 runtime::FrameScope& frame) {
   if (s.data.empty()) {
-    MW_LINE();
-    MW_ASSERT(isPowerOfTwo(defaultInitialSize));
-    MW_LINE();
-    init(s, defaultInitialSize);
+    MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
+    MW_AT_IN(frame); init(s, defaultInitialSize);
   }
-  MW_LINE();
-  int64_t index = knownHC ? rawGetKnownHC(s, word, hc) : rawGet(s, word, hc);
+  MW_AT_IN(frame); int64_t index = knownHC ? rawGetKnownHC(s, word, hc) : rawGet(s, word, hc);
   if (index >= 0) return;
-  MW_LINE();
-  if (mustRehash(s.data.size(), s.counter)) {
-    MW_LINE();
-    enlarge(s);
+  MW_AT_IN(frame); if (mustRehash(s.data.size(), s.counter)) {
+    MW_AT_IN(frame); enlarge(s);
     // The code found above is reused; the word is not hashed again.
-    MW_LINE();
-    index = rawGetKnownHC(s, word, hc);
+    MW_AT_IN(frame); index = rawGetKnownHC(s, word, hc);
   }
-  MW_LINE();
-  const bool mark = markOf != nullptr && markOf(word);
-  MW_LINE();
-  rawInsert(s, s.data, WordArena::withMark(s.words.store(word), mark), hc, checkedSub(-1, index));
-  MW_LINE();
-  s.counter = checkedAdd(s.counter, 1);
+  MW_AT_IN(frame); const bool mark = markOf != nullptr && markOf(word);
+  MW_AT_IN(frame); rawInsert(s, s.data, WordArena::withMark(s.words.store(word), mark), hc, checkedSub(-1, index));
+  MW_AT_IN(frame); s.counter = checkedAdd(s.counter, 1);
 }
 
 }  // namespace
 
 void incl(HashSet& s, std::string_view word) {
-  MW_FRAME("incl");
-  inclInFrame(s, word, 0, false, nullptr, mwFrame_);
+  runtime::FrameScope frame(kInclSite);
+  inclInFrame(s, word, 0, false, nullptr, frame);
 }
 
 void inclKnownHC(HashSet& s, std::string_view word, HashCode hc, MarkOf markOf) {
-  MW_FRAME("incl");
-  inclInFrame(s, word, hc, true, markOf, mwFrame_);
+  runtime::FrameScope frame(kInclSite);
+  inclInFrame(s, word, hc, true, markOf, frame);
 }
 
 }  // namespace monowords::wordset

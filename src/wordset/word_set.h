@@ -27,21 +27,18 @@ struct HashSet {
 
 inline bool isPowerOfTwo(int64_t x) {
   MW_FRAME("isPowerOfTwo");
-  MW_LINE();
-  return x > 0 && (x & (x - 1)) == 0;
+  MW_AT(); return x > 0 && (x & (x - 1)) == 0;
 }
 
 inline bool isFilled(HashCode hc) {
   MW_FRAME("isFilled");
-  MW_LINE();
-  return hc != 0;
+  MW_AT(); return hc != 0;
 }
 
 // The probe step: the next slot, from the last one back to slot 0.
 inline int64_t nextTry(int64_t h, int64_t maxHash) {
   MW_FRAME("nextTry");
-  MW_LINE();
-  return runtime::checkedAdd(h, 1) & maxHash;
+  MW_AT(); return runtime::checkedAdd(h, 1) & maxHash;
 }
 
 // True when a set of this capacity holding count words must grow before it
@@ -132,8 +129,7 @@ void walkWords(const HashSet& s, Wanted wanted, OnWord&& onWord) {
 template <typename OnWord>
 void forEachWord(const HashSet& s, OnWord&& onWord) {
   MW_FRAME("forEachWord");
-  MW_LINE();
-  walkWords(s, [](const char*) { return true; }, onWord);
+  MW_AT(); walkWords(s, [](const char*) { return true; }, onWord);
 }
 
 // The same for the words stored with the mark only. Unmarked words are not
@@ -141,8 +137,7 @@ void forEachWord(const HashSet& s, OnWord&& onWord) {
 template <typename OnWord>
 void forEachMarkedWord(const HashSet& s, OnWord&& onWord) {
   MW_FRAME("forEachMarkedWord");
-  MW_LINE();
-  walkWords(s, [](const char* place) { return WordArena::hasMark(place); }, onWord);
+  MW_AT(); walkWords(s, [](const char* place) { return WordArena::hasMark(place); }, onWord);
 }
 
 }  // namespace monowords::wordset

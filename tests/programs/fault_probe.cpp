@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "cmdline/process_args.h"
+#include "process_start.h"
 #include "runtime/assert.h"
 #include "runtime/checked.h"
 #include "runtime/failure.h"
 #include "runtime/frames.h"
 #include "runtime/out_of_memory.h"
-#include "runtime/signals.h"
 #include "runtime/unhandled.h"
 
 namespace {
@@ -28,8 +28,7 @@ using namespace monowords::runtime;
 // calling the recursion infinite.
 [[gnu::noinline]] int64_t recurse(int64_t depth) {
   MW_FRAME("recurse");
-  MW_LINE();
-  volatile char padding[64];
+  MW_AT(); volatile char padding[64];
   padding[0] = static_cast<char>(depth);
   if (depth == std::numeric_limits<int64_t>::max()) return 0;
   return recurse(depth + 1) + padding[0];
@@ -37,8 +36,7 @@ using namespace monowords::runtime;
 
 [[gnu::noinline]] __attribute__((no_sanitize("undefined"))) int divide(int divisor) {
   MW_FRAME("divide");
-  MW_LINE();
-  volatile int dividend = 7;
+  MW_AT(); volatile int dividend = 7;
   volatile int zero = divisor;
   volatile int quotient = dividend / zero;
   return quotient;
@@ -48,15 +46,13 @@ using namespace monowords::runtime;
 // send its signal, then sleeps until one arrives.
 void waitForSignal(const char* readyPath) {
   MW_FRAME("waitForSignal");
-  MW_LINE();
-  if (std::FILE* ready = std::fopen(readyPath, "w")) std::fclose(ready);
+  MW_AT(); if (std::FILE* ready = std::fopen(readyPath, "w")) std::fclose(ready);
   for (;;) pause();
 }
 
 void exhaustMemory() {
   MW_FRAME("exhaustMemory");
-  MW_LINE();
-  std::vector<std::unique_ptr<char[]>> blocks;
+  MW_AT(); std::vector<std::unique_ptr<char[]>> blocks;
   for (;;) blocks.emplace_back(new char[1 << 20]);
 }
 
@@ -64,8 +60,7 @@ bool isPowerOfTwo(int64_t x) { return x > 0 && (x & (x - 1)) == 0; }
 
 void probe(std::string_view mode, const char* argument) {
   MW_FRAME("probe");
-  MW_LINE();
-  if (mode == "stack-overflow") recurse(0);
+  MW_AT(); if (mode == "stack-overflow") recurse(0);
   if (mode == "divide-by-zero") divide(0);
   if (mode == "abort") std::abort();
   if (mode == "illegal") __builtin_trap();
@@ -87,17 +82,12 @@ void probe(std::string_view mode, const char* argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  monowords::cmdline::recordProcessArgs(argc, argv);
-  installOutOfMemoryHandler();
   if (argc > 2 && std::string_view(argv[2]) == "signal-before-frames") {
-    registerSignalHandler();
+    monowords::startUp(argc, argv);
     raise(SIGABRT);
   }
-  registerSignalHandler();
-  runReportingFailures([&] {
-    MW_FRAME("fault_probe");
-    MW_LINE();
-    probe(argc > 1 ? argv[1] : "", argc > 2 ? argv[2] : "");
+  static constexpr FrameSite kTopLevel{"fault_probe", __FILE__};
+  return monowords::runTopLevel(argc, argv, kTopLevel, [&](FrameScope& frame) {
+    MW_AT_IN(frame); probe(argc > 1 ? argv[1] : "", argc > 2 ? argv[2] : "");
   });
-  return 0;
 }

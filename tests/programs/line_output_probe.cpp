@@ -14,10 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "process_start.h"
 #include "runtime/frames.h"
 #include "runtime/line_output.h"
-#include "runtime/signals.h"
-#include "runtime/unhandled.h"
 
 namespace {
 
@@ -41,12 +40,10 @@ void redirectStdoutToClosedPipe() {
 
 void probe(int argc, char** argv) {
   MW_FRAME("probe");
-  MW_LINE();
-  std::string_view mode = argc > 1 ? argv[1] : "plain";
+  MW_AT(); std::string_view mode = argc > 1 ? argv[1] : "plain";
   if (mode == "closed-pipe") redirectStdoutToClosedPipe();
   for (int i = 2; i < argc; ++i) {
-    MW_LINE();
-    std::string line = fromHex(argv[i]);
+    MW_AT(); std::string line = fromHex(argv[i]);
     std::string_view word = line;
     echoBinSafe({&word, 1});
     if (mode == "sizes") {
@@ -60,11 +57,8 @@ void probe(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  registerSignalHandler();
-  runReportingFailures([&] {
-    MW_FRAME("line_output_probe");
-    MW_LINE();
-    probe(argc, argv);
+  static constexpr FrameSite kTopLevel{"line_output_probe", __FILE__};
+  return monowords::runTopLevel(argc, argv, kTopLevel, [&](FrameScope& frame) {
+    MW_AT_IN(frame); probe(argc, argv);
   });
-  return 0;
 }

@@ -9,30 +9,22 @@
 #include <string_view>
 
 #include "cmdline/process_args.h"
+#include "process_start.h"
 #include "runtime/frames.h"
-#include "runtime/out_of_memory.h"
-#include "runtime/signals.h"
-#include "runtime/unhandled.h"
 
 int main(int argc, char** argv) {
   using namespace monowords;
-  cmdline::recordProcessArgs(argc, argv);
-  runtime::installOutOfMemoryHandler();
-  runtime::registerSignalHandler();
-  runtime::runReportingFailures([&] {
-    MW_FRAME("param_probe");
-    MW_LINE();
-    std::string_view request = argc > 1 ? argv[1] : "";
+  static constexpr runtime::FrameSite kTopLevel{"param_probe", __FILE__};
+  return runTopLevel(argc, argv, kTopLevel, [&](runtime::FrameScope& frame) {
+    MW_AT_IN(frame); std::string_view request = argc > 1 ? argv[1] : "";
     int64_t index = 0;
     if (request == "empty") {
       cmdline::recordProcessArgs(0, argv);
     } else {
       index = std::strtoll(argv[1], nullptr, 10);
     }
-    MW_LINE();
-    std::string arg = cmdline::paramStr(index);
+    MW_AT_IN(frame); std::string arg = cmdline::paramStr(index);
     arg += '\n';
     std::fwrite(arg.data(), 1, arg.size(), stdout);
   });
-  return 0;
 }

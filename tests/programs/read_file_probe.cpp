@@ -7,10 +7,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "process_start.h"
 #include "runtime/frames.h"
 #include "runtime/read_file.h"
-#include "runtime/signals.h"
-#include "runtime/unhandled.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ void writeOut(const FileText& text) { std::fwrite(text.view().data(), 1, text.vi
 
 void probe(int argc, char** argv) {
   MW_FRAME("probe");
-  MW_LINE();
-  if (argc == 2 && std::string_view(argv[1]) == "--stdin") {
+  MW_AT(); if (argc == 2 && std::string_view(argv[1]) == "--stdin") {
     // Seeking the stream would drop the pushed-back byte.
     std::fgetc(stdin);
     std::ungetc('X', stdin);
@@ -29,19 +27,15 @@ void probe(int argc, char** argv) {
     return;
   }
   for (int i = 1; i < argc; ++i) {
-    MW_LINE();
-    writeOut(readFile(argv[i]));
+    MW_AT(); writeOut(readFile(argv[i]));
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  registerSignalHandler();
-  runReportingFailures([&] {
-    MW_FRAME("read_file_probe");
-    MW_LINE();
-    probe(argc, argv);
+  static constexpr FrameSite kTopLevel{"read_file_probe", __FILE__};
+  return monowords::runTopLevel(argc, argv, kTopLevel, [&](FrameScope& frame) {
+    MW_AT_IN(frame); probe(argc, argv);
   });
-  return 0;
 }

@@ -6,6 +6,7 @@
 #include "support/failure_of.h"
 
 #include <limits>
+#include <memory>
 
 #include "runtime/checked.h"
 #include "runtime/decimal.h"
@@ -33,14 +34,12 @@ TEST(Decimal, WritesSignedValues) {
 
 void innermost() {
   MW_FRAME("innermost");
-  MW_LINE();
-  raiseOverflow();
+  MW_AT(); raiseOverflow();
 }
 
 void outer() {
   MW_FRAME("outer");
-  MW_LINE();
-  innermost();
+  MW_AT(); innermost();
 }
 
 TEST(Failure, TraceIsCapturedAtTheRaiseOldestFirst) {
@@ -76,9 +75,8 @@ TEST(ReusedFrame, EachRunLinksTheFrameAsAFreshOne) {
   }
   EXPECT_EQ(frameHead, caller);
   Failure failure = failureOf([&] {
-    ReusedFrameScope mwFrame_(frame);
-    MW_LINE();
-    raiseOverflow();
+    ReusedFrameScope scope(frame);
+    MW_AT_IN(scope); raiseOverflow();
   });
   ASSERT_EQ(failure.trace.size(), 3u);
   EXPECT_STREQ(failure.trace[0].procname, "caller");
@@ -99,13 +97,39 @@ TEST(Failure, KeepsAnEarlierTraceWhenRaisedAgain) {
   EXPECT_STREQ(again.trace[0].procname, "outer");
 }
 
-TEST(Failure, WithoutFramesTheTraceStaysEmpty) {
+TEST(Failure, OutsideEveryFrameOnlyTheRaisingProcedureIsTraced) {
+  ASSERT_EQ(frameHead, nullptr);
   Failure failure = failureOf([] { raiseDivByZero(); });
-  // sysFatal's own frame is the only one.
   ASSERT_EQ(failure.trace.size(), 1u);
+  EXPECT_STREQ(failure.trace[0].procname, "sysFatal");
+  // A failure raised as it is, without frames of its own, keeps no trace.
   Failure bare = failureOf([] { raiseExceptionEx(Failure{nullptr, "m", {}}, "IOError"); });
   EXPECT_TRUE(bare.trace.empty());
 }
+
+#ifndef NDEBUG
+// Leaving a frame that is not the innermost would cut the frames above it out
+// of every later trace; a debug build stops there instead.
+TEST(FrameDeathTest, LeavingAFrameOutOfOrderStopsADebugBuild) {
+  static constexpr FrameSite kOuter{"outer", "outer.cpp"};
+  static constexpr FrameSite kInner{"inner", "inner.cpp"};
+  EXPECT_DEATH(
+      {
+        auto outer = std::make_unique<FrameScope>(kOuter);
+        FrameScope inner(kInner);
+        outer.reset();
+      },
+      "a frame is left out of order");
+  EXPECT_DEATH(
+      {
+        ReusedFrame reused(kOuter);
+        auto run = std::make_unique<ReusedFrameScope>(reused);
+        FrameScope inner(kInner);
+        run.reset();
+      },
+      "a frame is left out of order");
+}
+#endif
 
 TEST(Failure, KindsAndMessages) {
   struct Case {

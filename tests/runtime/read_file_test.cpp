@@ -130,8 +130,7 @@ TEST_F(ReadFileTest, RefusesWhatCannotBeOpenedWithTheNameAndTheTraceOfReadFile) 
     int freeBefore = lowestFreeDescriptor();
     Failure failure = failureOf([&] {
       MW_FRAME("caller");
-      MW_LINE();
-      readFile(c.name);
+      MW_AT(); readFile(c.name);
     });
     EXPECT_STREQ(failure.name, "IOError") << c.why;
     EXPECT_EQ(failure.msg, joined("cannot open: ", c.name)) << c.why;
@@ -186,8 +185,7 @@ TEST(ReadFile, ReadErrorIsRaisedWithErrnoTextAndTheStreamClosed) {
   int freeBefore = lowestFreeDescriptor();
   Failure failure = failureOf([] {
     MW_FRAME("caller");
-    MW_LINE();
-    readFile("/proc/self/mem");
+    MW_AT(); readFile("/proc/self/mem");
   });
   EXPECT_STREQ(failure.name, "IOError");
   EXPECT_EQ(failure.msg, "errno: 5 `Input/output error`");
@@ -234,8 +232,7 @@ TEST(ReadFile, ReadErrorAfterTheFileGrewIsTracedThroughBothPaths) {
   ASSERT_EQ(fseeko(stream, reinterpret_cast<off_t>(pages), SEEK_SET), 0);
   Failure failure = failureOf([&] {
     MW_FRAME("caller");
-    MW_LINE();
-    readAllFile(stream, 10);
+    MW_AT(); readAllFile(stream, 10);
   });
   std::fclose(stream);
   munmap(pages, page);
