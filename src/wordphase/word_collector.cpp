@@ -28,7 +28,7 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset
 void WordCollector::insertOldest() {
   Pending& token = pending_[oldest_];
   wordset::inclKnownHC(words_, token.word, token.code, markOf_);
-  if (!token.keyed) {
+  if (!token.memosActive) {
     // Looked up while the memos rested: nothing to remember.
   } else if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
     shortMemo_.remember({token.key[0], token.key[1]});
@@ -39,7 +39,7 @@ void WordCollector::insertOldest() {
   --count_;
 }
 
-void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bool keyed) {
+void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bool memosActive) {
   if (count_ == kDepth) insertOldest();
   Pending& next = pending_[(oldest_ + count_) % kDepth];
   // A token that is lowercase ASCII already is its own lowercased form.
@@ -47,7 +47,7 @@ void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bo
   next.code = wordset::storedCodeOf(next.word);
   next.key = key;
   next.tokenLength = token.size();
-  next.keyed = keyed;
+  next.memosActive = memosActive;
   wordset::prefetchHomeSlot(words_, next.code);
   ++count_;
   // Half the queue later, the home slot has had time to arrive.
@@ -81,8 +81,8 @@ __attribute__((noinline)) void WordCollector::keyLong(size_t i, std::string_view
 void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
   // One bit for every token of the batch, none for an empty batch.
   uint64_t toAdd = count == 0 ? 0 : ~uint64_t{0} >> (64 - count);
-  const bool keyed = restingBatches_ == 0;
-  if (keyed) {
+  const bool memosActive = restingBatches_ == 0;
+  if (memosActive) {
     // All keys first, with their buckets prefetched, so the lookups of the
     // batch wait for memory side by side rather than one after another.
     for (size_t i = 0; i < count; ++i) keyToken(i, tokens_[i], textEnd);
@@ -108,12 +108,12 @@ void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
   for (; toAdd != 0; toAdd &= toAdd - 1) {
     const int i = __builtin_ctzll(toAdd);
     const std::string_view token = tokens_[i];
-    if (!keyed || token.size() > LongMemo::kMaxTokenBytes) {
-      enqueue(token, kNoKey, keyed);
+    if (!memosActive || token.size() > LongMemo::kMaxTokenBytes) {
+      enqueue(token, kNoKey, memosActive);
     } else if (token.size() <= ShortMemo::kMaxTokenBytes) {
-      enqueue(token, {shortKeys_[i][0], shortKeys_[i][1], 0, 0}, keyed);
+      enqueue(token, {shortKeys_[i][0], shortKeys_[i][1], 0, 0}, memosActive);
     } else {
-      enqueue(token, longKeys_[i], keyed);
+      enqueue(token, longKeys_[i], memosActive);
     }
   }
 }

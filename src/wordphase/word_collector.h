@@ -49,7 +49,7 @@ class WordCollector {
     wordset::HashCode code = 0;
     LongMemo::Key key{};  // a short key in its first half
     size_t tokenLength = 0;
-    bool keyed = false;  // key was made, so the token is remembered once added
+    bool memosActive = false;  // the memos were active, so the token is remembered once added
     text::LowerBuffer room;  // holds word when lowercasing changed the token
   };
 
@@ -64,7 +64,7 @@ class WordCollector {
   void keyToken(size_t i, std::string_view token, const char* textEnd);
   void keyLong(size_t i, std::string_view token, const char* textEnd);
   void lookUpBatch(size_t count, const char* textEnd);
-  void enqueue(std::string_view token, const LongMemo::Key& key, bool keyed);
+  void enqueue(std::string_view token, const LongMemo::Key& key, bool memosActive);
   void noteHits(size_t hits, size_t count);
   void insertOldest();
 
