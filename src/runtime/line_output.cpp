@@ -18,7 +18,10 @@ class StdoutLock {
   StdoutLock& operator=(const StdoutLock&) = delete;
 };
 
-// A lost line is a failed run, not a silent success.
+// A write or flush that fails is reported as IOError and ends the run with
+// status 1, on purpose: ignoring it, as fire-and-forget output would, turns a
+// lost line (a full disk, a closed descriptor) into a run reported as a
+// success. Callers rely on the status; keep the check.
 [[noreturn]] void raiseWriteError() { raiseIOError(errnoMessage(errno)); }
 
 }  // namespace

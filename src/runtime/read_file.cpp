@@ -23,9 +23,6 @@ class StreamCloser {
   FILE* stream_;
 };
 
-constexpr mode_t kFileTypeBits = 0xF000;
-constexpr mode_t kDirectoryType = 0x4000;
-
 }  // namespace
 
 FileText readFile(std::string_view name) {
@@ -140,7 +137,7 @@ int getFileHandle(FILE* stream) {
 
 bool(S_ISDIR)(mode_t mode) {
   MW_FRAME("S_ISDIR");
-  MW_AT(); return (mode & kFileTypeBits) == kDirectoryType;
+  MW_AT(); return (mode & S_IFMT) == S_IFDIR;
 }
 
 }  // namespace monowords::runtime

@@ -1,6 +1,9 @@
-// The simple lowercase mapping of one code point, looked up in the two
-// constant tables toLowerRanges and toLowerSinglets. There are no language
-// rules, no word-final sigma and no mapping to several code points.
+// The simple lowercase mapping of one code point. The program reads it from
+// the direct table (toLowerDirect): blocks of deltas indexed by the code
+// point, one lookup and no search. The two tables it is generated from,
+// toLowerRanges and toLowerSinglets, are searched by toLower, the form that
+// the tests hold the direct table against. There are no language rules, no
+// word-final sigma and no mapping to several code points.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +23,13 @@ inline constexpr int64_t kSingletRecords = std::size(toLowerSinglets) / kSinglet
 // no records.
 int64_t binarySearch(int32_t c, std::span<const int64_t> table, int64_t records, int64_t stride);
 
-// The lowercase counterpart of c, or c itself when it has none: the ranges
-// are searched first, then the singlets.
+// The code point form of toLower (the string form, in lowercase.h, maps a
+// whole text): the lowercase counterpart of c, or c itself when it has none;
+// the ranges are searched first, then the singlets.
 int32_t toLower(int32_t c);
+// A byte is not a code point: a char of 0x80 or above would arrive negative.
+// Decode the text with the string form instead.
+int32_t toLower(char) = delete;
 
 // The same mapping by the direct lookup table: no search, no frame, for the
 // per-code-point path of the string conversion.

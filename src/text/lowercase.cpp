@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "runtime/frames.h"
+#include "runtime/byte_load.h"
 #include "text/lower_tables.h"
 
 namespace monowords::text {
@@ -28,12 +29,6 @@ constexpr uint64_t capitalsOf(uint64_t word) {
 
 // Capital to small letter is adding 0x20, the high bit moved down by two.
 constexpr uint64_t lowerAsciiWord(uint64_t word) { return word | (capitalsOf(word) >> 2); }
-
-uint64_t loadWord(const unsigned char* bytes) {
-  uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
 
 // How many bytes each lead byte announces; stray continuation bytes, 0xFE
 // and 0xFF stand alone.
@@ -119,10 +114,10 @@ size_t lowerBytes(const unsigned char* in, size_t length, std::string& room) {
     uint32_t lead = in[position];
     if (lead < 0x80) {
       if (length - position >= 8) {
-        uint64_t word = loadWord(in + position);
+        uint64_t word = runtime::loadLittleEndian64(in + position);
         if ((word & kHighBits) == 0) {
           word = lowerAsciiWord(word);
-          std::memcpy(out + written, &word, sizeof word);
+          runtime::storeLittleEndian64(out + written, word);
           position += 8;
           written += 8;
           continue;
@@ -192,11 +187,11 @@ bool isLowerAscii(std::string_view text) {
   auto lowerAscii = [](uint64_t word) { return (word & kHighBits) == 0 && capitalsOf(word) == 0; };
   if (length >= 8) {
     for (size_t position = 0; position + 8 < length; position += 8) {
-      if (!lowerAscii(loadWord(bytes + position))) return false;
+      if (!lowerAscii(runtime::loadLittleEndian64(bytes + position))) return false;
     }
     // The last eight bytes, overlapping the ones before where the length is
     // not a multiple of eight.
-    return lowerAscii(loadWord(bytes + length - 8));
+    return lowerAscii(runtime::loadLittleEndian64(bytes + length - 8));
   }
   for (size_t position = 0; position < length; ++position) {
     unsigned byte = bytes[position];

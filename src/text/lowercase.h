@@ -16,7 +16,8 @@
 
 namespace monowords::text {
 
-// The lowercased copy of text.
+// The string form of toLower: the lowercased copy of text. (The code point
+// form, in lower_tables.h, maps one decoded code point.)
 std::string toLower(std::string_view text);
 
 // Output room that toLowerInto reuses from call to call. It only grows, to

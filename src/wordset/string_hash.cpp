@@ -1,23 +1,11 @@
 #include "wordset/string_hash.h"
 
-#include <bit>
-#include <cstring>
-
 #include "runtime/frames.h"
+#include "runtime/byte_load.h"
 
 namespace monowords::wordset {
-namespace {
 
-// The group's first byte is the least significant: on a little-endian
-// machine that is a plain load.
-static_assert(std::endian::native == std::endian::little, "groups are read as they lie in memory");
-inline uint64_t loadLittleEndian64(const unsigned char* bytes) {
-  uint64_t value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-}  // namespace
+using runtime::loadLittleEndian64;
 
 HashCode hash(std::string_view s) {
   MW_FRAME("hash");

@@ -301,14 +301,21 @@ TEST_F(ReadFileTest, OpenSetsTheBufferingItIsAskedFor) {
 }
 
 TEST_F(ReadFileTest, OpenTakesItsModeFromTheTable) {
-  EXPECT_EQ(std::vector<std::string>(FormatOpen.begin(), FormatOpen.end()),
-            (std::vector<std::string>{"rb", "wb", "w+b", "r+b", "ab"}));
   std::string file = write("modes", "old");
   FILE* stream = nullptr;
+  ASSERT_TRUE(open(stream, file, 0, -1));  // "rb" reads and does not write
+  EXPECT_EQ(std::fgetc(stream), 'o');
+  EXPECT_EQ(std::fputc('x', stream), EOF);
+  close(stream);
+  ASSERT_TRUE(open(stream, file, 3, -1));  // "r+b" writes in place
+  std::fputc('O', stream);
+  close(stream);
+  EXPECT_EQ(asString(readFile(file)), "Old");
+
   ASSERT_TRUE(open(stream, file, 4, -1));  // "ab" appends
   std::fputs("+new", stream);
   close(stream);
-  EXPECT_EQ(asString(readFile(file)), "old+new");
+  EXPECT_EQ(asString(readFile(file)), "Old+new");
 
   ASSERT_TRUE(open(stream, file, 1, -1));  // "wb" truncates
   close(stream);
@@ -325,8 +332,9 @@ TEST(ReadFile, IsDirLooksAtTheFileTypeBitsOnly) {
     bool directory;
   };
   const Case kCases[] = {
-      {0040755, true},  {0040000, true},  {0100644, false}, {0060660, false},
-      {0140777, false}, {0020620, false}, {0010644, false}, {0120777, false},
+      {S_IFDIR | 0755, true},  {S_IFDIR, true},          {S_IFREG | 0644, false},
+      {S_IFBLK | 0660, false}, {S_IFSOCK | 0777, false}, {S_IFCHR | 0620, false},
+      {S_IFIFO | 0644, false}, {S_IFLNK | 0777, false},  {S_IFDIR | S_ISVTX | 01777, true},
   };
   for (const Case& c : kCases) EXPECT_EQ((S_ISDIR)(c.mode), c.directory) << std::oct << c.mode;
 }
