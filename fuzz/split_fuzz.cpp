@@ -7,16 +7,13 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "support/reference_route.h"
 #include "text/split.h"
 
 namespace {
 
 using monowords::fuzzing::fuzzCheck;
-
-// The six whitespace bytes, listed here rather than taken from the splitter.
-bool isWhitespaceByte(char byte) {
-  return std::string_view(" \t\n\v\f\r").find(byte) != std::string_view::npos;
-}
+using monowords::testing::isWhitespaceByte;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 
 namespace monowords::testing {
 
+// The six whitespace bytes, listed here rather than taken from the splitter.
 inline bool isWhitespaceByte(char byte) {
   return std::string_view(" \t\n\v\f\r").find(byte) != std::string_view::npos;
 }
@@ -24,8 +25,9 @@ inline bool bytesNeverDecrease(std::string_view word) {
   return true;
 }
 
-// What the program prints for these file texts, in command-line order.
-inline std::string referenceOutput(const std::vector<std::string>& texts) {
+// The model set after every token of the texts, in command-line and text
+// order, was lowercased and added to a new 64-slot set.
+inline wordset::testing::ReferenceSet referenceWordSet(const std::vector<std::string>& texts) {
   wordset::testing::ReferenceSet words(64);
   for (const std::string& text : texts) {
     size_t start = 0;
@@ -36,8 +38,13 @@ inline std::string referenceOutput(const std::vector<std::string>& texts) {
       }
     }
   }
+  return words;
+}
+
+// What the program prints for these file texts, in command-line order.
+inline std::string referenceOutput(const std::vector<std::string>& texts) {
   std::string out;
-  for (const auto& [slot, word] : words.slots()) {
+  for (const auto& [slot, word] : referenceWordSet(texts).slots()) {
     if (bytesNeverDecrease(word)) {
       out += word;
       out += '\n';

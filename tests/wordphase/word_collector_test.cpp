@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "monotone.h"
-#include "text/lowercase_reference.h"
-#include "wordset/reference_set.h"
+#include "support/reference_route.h"
 #include "wordset/word_set.h"
 
 namespace monowords::wordphase {
@@ -26,20 +25,7 @@ std::vector<std::pair<int64_t, std::string>> slotsOf(const wordset::HashSet& s) 
 
 // The set as one plain incl per token, in text order, would leave it.
 std::vector<std::pair<int64_t, std::string>> referenceSlots(const std::vector<std::string>& texts) {
-  wordset::testing::ReferenceSet reference(64);
-  for (const std::string& text : texts) {
-    std::string token;
-    for (char byte : text) {
-      if (std::string_view(" \t\n\v\f\r").find(byte) != std::string_view::npos) {
-        reference.add(text::toLowerReference(token));
-        token.clear();
-      } else {
-        token += byte;
-      }
-    }
-    reference.add(text::toLowerReference(token));
-  }
-  return reference.slots();
+  return testing::referenceWordSet(texts).slots();
 }
 
 std::vector<std::pair<int64_t, std::string>> collectedSlots(const std::vector<std::string>& texts) {
