@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "runtime/page_memory.h"
+#include "runtime/prefetch.h"
 
 namespace monowords::wordphase {
 
@@ -60,7 +61,7 @@ class TokenMemo {
 
   // Asks the processor to fetch a bucket early; only a hint.
   void prefetch(uint32_t bucket) const {
-    asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(&buckets()[bucket])));
+    runtime::prefetchLine(&buckets()[bucket]);
   }
 
   // True when this token was remembered and has not been pushed out since;
