@@ -7,9 +7,9 @@ namespace monowords::runtime {
 // hint, it changes nothing. The instruction is written out because the
 // compiler drops a __builtin_prefetch whose address comes from a load it
 // sees no other use for, which is just the case of a slot looked at ahead of
-// time. Other processors take the builtin, the best they can be given.
+// time. Other processors get the builtin, and may lose those prefetches.
 inline void prefetchLine(const void* address) {
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
   asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
 #elif defined(__aarch64__)
   asm volatile("prfm pldl1keep, %0" : : "Q"(*static_cast<const char*>(address)));
