@@ -4,7 +4,9 @@
 // nothing. A memo keeps tokens of up to 8 * Words - 1 bytes.
 #pragma once
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <string_view>
 
 #include "runtime/page_memory.h"
+#include "runtime/prefetch.h"
 
 namespace monowords::wordphase {
 
@@ -60,7 +63,7 @@ class TokenMemo {
 
   // Asks the processor to fetch a bucket early; only a hint.
   void prefetch(uint32_t bucket) const {
-    asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(&buckets()[bucket])));
+    runtime::prefetchLine(&buckets()[bucket]);
   }
 
   // True when this token was remembered and has not been pushed out since;
@@ -68,6 +71,7 @@ class TokenMemo {
   // is unpredictable.
   bool contains(uint32_t bucket, const Key& key) const {
     const Bucket& entries = buckets()[bucket];
+#if defined(__SSE2__)
     // One bit per byte that equals the key's; all 16 set when a half matches.
     uint32_t newer = 0xFFFF;
     uint32_t older = 0xFFFF;
@@ -77,6 +81,16 @@ class TokenMemo {
       older &= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(&entries.older[w]), half)));
     }
     return ((newer + 1) | (older + 1)) >> 16;
+#else
+    // The bits in which each entry differs from the key; none when it matches.
+    uint64_t newer = 0;
+    uint64_t older = 0;
+    for (size_t w = 0; w < Words; ++w) {
+      newer |= entries.newer[w] ^ key[w];
+      older |= entries.older[w] ^ key[w];
+    }
+    return (newer == 0) | (older == 0);
+#endif
   }
   bool contains(const Key& key) const { return contains(bucketOf(key), key); }
 
@@ -108,9 +122,11 @@ class TokenMemo {
     return masks;
   }();
 
+#if defined(__SSE2__)
   static __m128i load16(const uint64_t* words) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
   }
+#endif
 
   Bucket* buckets() const { return reinterpret_cast<Bucket*>(buckets_.get()); }
 

@@ -8,6 +8,7 @@
 
 #include "runtime/checked.h"
 #include "runtime/frames.h"
+#include "runtime/prefetch.h"
 #include "wordset/slot_array.h"
 #include "wordset/string_hash.h"
 #include "wordset/word_arena.h"
@@ -64,16 +65,9 @@ inline HashCode storedCodeOf(std::string_view word) {
   return hc == 0 ? kZeroHashReplacement : hc;
 }
 
-// Asks the processor to fetch the cache line at address; only a hint. The
-// instruction is written out because the compiler drops a prefetch builtin
-// whose address comes from a load it sees no other use for.
-inline void prefetchLine(const void* address) {
-  asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
-}
-
 // Asks the processor to fetch the home slot of a code early; only a hint.
 inline void prefetchHomeSlot(const HashSet& s, HashCode hc) {
-  if (!s.data.empty()) prefetchLine(&s.data[hc & (s.data.size() - 1)]);
+  if (!s.data.empty()) runtime::prefetchLine(&s.data[hc & (s.data.size() - 1)]);
 }
 
 // Once the home slot has arrived: the word stored under the same code in it
@@ -85,7 +79,7 @@ inline void prefetchStoredWord(const HashSet& s, HashCode hc) {
   for (int64_t k = 0; k < 4; ++k) {
     const Slot& slot = s.data[(hc + k) & mask];
     if (slot.code == hc) {
-      prefetchLine(slot.word);
+      runtime::prefetchLine(slot.word);
       return;
     }
     if (slot.code == 0) return;
@@ -119,7 +113,7 @@ void walkWords(const HashSet& s, Wanted wanted, OnWord&& onWord) {
   const int64_t length = s.data.size();
   for (int64_t i = 0; i < length; ++i) {
     const Slot& ahead = s.data[i + kAhead < length ? i + kAhead : i];
-    if (ahead.code != 0 && wanted(ahead.word)) prefetchLine(WordArena::wordAt(ahead.word).data());
+    if (ahead.code != 0 && wanted(ahead.word)) runtime::prefetchLine(WordArena::wordAt(ahead.word).data());
     const Slot& slot = s.data[i];
     if (isFilled(slot.code) && wanted(slot.word)) onWord(WordArena::wordAt(slot.word));
   }

@@ -39,7 +39,19 @@ using namespace monowords::runtime;
   MW_AT(); volatile int dividend = 7;
   volatile int zero = divisor;
   volatile int quotient = dividend / zero;
+  // Some processors, arm64 among them, give a quotient instead of trapping;
+  // there the signal comes from the same frame by hand.
+  raise(SIGFPE);
   return quotient;
+}
+
+// An instruction the processor refuses. __builtin_trap is one on x86-64, but
+// on arm64 it is a breakpoint, which raises SIGTRAP instead.
+[[noreturn]] void executeIllegalInstruction() {
+#if defined(__aarch64__)
+  asm volatile("udf #0");
+#endif
+  __builtin_trap();
 }
 
 // Creates readyPath once the frames are in place, so the test knows when to
@@ -63,7 +75,7 @@ void probe(std::string_view mode, const char* argument) {
   MW_AT(); if (mode == "stack-overflow") recurse(0);
   if (mode == "divide-by-zero") divide(0);
   if (mode == "abort") std::abort();
-  if (mode == "illegal") __builtin_trap();
+  if (mode == "illegal") executeIllegalInstruction();
   if (mode == "wait") waitForSignal(argument);
   if (mode == "out-of-memory") exhaustMemory();
   if (mode == "index") raiseIndexError2(7, 3);

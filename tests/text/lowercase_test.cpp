@@ -235,7 +235,7 @@ TEST(IsLowerAscii, TellsWhenLowercasingChangesNothing) {
     if (round % 2) {
       for (char& ch : text) ch = static_cast<char>(ch & 0x7F);
     }
-    bool allAscii = std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 0; });
+    bool allAscii = std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     EXPECT_EQ(isLowerAscii(text), allAscii && toLower(text) == text) << hex(text);
   }
 }

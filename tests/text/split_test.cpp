@@ -114,6 +114,29 @@ TEST(SplitAtWhitespace, LongTextsSplitLikeTheByteByByteRule) {
   }
 }
 
+// Both forms of the block mask, the one this processor builds and the byte
+// by byte one that others use: every byte value at every position, among
+// bytes that separate and among bytes that do not.
+TEST(SeparatorMask16, MarksExactlyTheSixWhitespaceBytesInEveryForm) {
+  const auto separates = [](int byte) {
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
+  };
+  for (char background : {'a', ' '}) {
+    for (int byte = 0; byte < 256; ++byte) {
+      for (int position = 0; position < 16; ++position) {
+        char block[16];
+        uint32_t expected = 0;
+        for (int i = 0; i < 16; ++i) {
+          block[i] = i == position ? static_cast<char>(byte) : background;
+          if (separates(static_cast<unsigned char>(block[i]))) expected |= uint32_t{1} << i;
+        }
+        ASSERT_EQ(separatorMask16(block), expected) << "byte " << byte << " at " << position;
+        ASSERT_EQ(separatorMask16Bytewise(block), expected) << "byte " << byte << " at " << position;
+      }
+    }
+  }
+}
+
 // The split keeps no frame of its own, and substr's frame is gone again by
 // the time a token reaches the caller, nested splits included.
 TEST(SplitAtWhitespace, TokensReachTheCallerInItsOwnFrame) {

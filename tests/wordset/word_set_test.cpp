@@ -281,7 +281,6 @@ TEST(WordSet, AFailedAssertionNamesItsConditionAndPosition) {
 }
 
 TEST(WordSetDeathTest, AFailedAssertionEndsTheRunWithTheReport) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(runtime::runReportingFailures([] { initHashSet(48); }), ::testing::ExitedWithCode(1),
               "Error: unhandled exception: src/wordset/word_set\\.cpp\\([0-9]+, [0-9]+\\) "
               "`isPowerOfTwo\\(initialSize\\)`  \\[AssertionError\\]\n$");
