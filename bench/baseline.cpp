@@ -33,6 +33,8 @@ void addWords(const std::string& text, std::unordered_set<std::string>& words) {
     const std::size_t start = i;
     while (i < text.size() && !isSpace(text[i])) ++i;
     if (i == start) continue;
+    // A fresh copy per token: measured no slower than one reused buffer,
+    // since most tokens fit the short-string buffer (see bench/README.md).
     std::string word = text.substr(start, i - start);
     for (char& c : word) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -3,6 +3,10 @@
 //   gen_corpus prose BYTES OUTFILE
 //   gen_corpus distinct COUNT OUTFILE
 //   gen_corpus nonascii BYTES OUTFILE WORDLIST...
+//   gen_corpus structured OUTFILE
+//   gen_corpus numbers COUNT OUTFILE
+//   gen_corpus flood COUNT OUTFILE
+//   gen_corpus floodcontrol COUNT OUTFILE
 //
 // Every corpus comes from a fixed seed and its own random generator, so the
 // same command writes the same bytes on every run and every machine (the
@@ -29,6 +33,8 @@ namespace {
 constexpr std::uint64_t kProseSeed = 0x70726f7365ULL;     // "prose"
 constexpr std::uint64_t kDistinctSeed = 0x64697374ULL;    // "dist"
 constexpr std::uint64_t kNonAsciiSeed = 0x6e6f6e6173ULL;  // "nonas"
+constexpr std::uint64_t kFloodSeed = 0x666c6f6f64ULL;     // "flood"
+constexpr std::uint64_t kControlSeed = 0x636f6e74ULL;     // "cont"
 
 // xoshiro256** seeded by splitmix64: defined bit for bit, unlike the
 // standard library's distributions, so the corpora do not depend on it.
@@ -387,6 +393,266 @@ void writeNonAscii(std::uint64_t size, const char* path, const std::vector<const
   out.close();
 }
 
+// ---------------------------------------------------------------- structured
+
+// Writes VALUE in decimal, zero-padded to WIDTH digits, then a line feed.
+void putPadded(Output& out, std::uint64_t value, int width) {
+  char digits[24];
+  digits[width] = '\n';
+  for (int i = width - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  out.put(std::string_view(digits, static_cast<std::size_t>(width) + 1));
+}
+
+constexpr std::uint64_t kFirstNumber = 10000000;
+constexpr std::uint64_t kEightDigitNumbers = 90000000;
+
+// Eight-digit numbers counting up from 10 000 000, one a line, as
+// `seq 10000000 N` writes them.
+void putNumbers(Output& out, std::uint64_t count) {
+  if (count > kEightDigitNumbers) throw std::runtime_error("at most 90000000 eight-digit numbers");
+  for (std::uint64_t i = 0; i < count; ++i) putPadded(out, kFirstNumber + i, 8);
+}
+
+void writeNumbers(std::uint64_t count, const char* path) {
+  Output out(path);
+  putNumbers(out, count);
+  out.close();
+}
+
+// Every clock time of a day, 00:00:00 to 23:59:59.
+void putClockTimes(Output& out) {
+  char time[] = "00:00:00\n";
+  for (int hour = 0; hour < 24; ++hour) {
+    for (int minute = 0; minute < 60; ++minute) {
+      for (int second = 0; second < 60; ++second) {
+        time[0] = static_cast<char>('0' + hour / 10);
+        time[1] = static_cast<char>('0' + hour % 10);
+        time[3] = static_cast<char>('0' + minute / 10);
+        time[4] = static_cast<char>('0' + minute % 10);
+        time[6] = static_cast<char>('0' + second / 10);
+        time[7] = static_cast<char>('0' + second % 10);
+        out.put(std::string_view(time, 9));
+      }
+    }
+  }
+}
+
+// Every minute of the leap year 2024, as 2024-01-15T10:17.
+void putTimestamps(Output& out) {
+  static constexpr std::array<int, 12> kDaysInMonth = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  char stamp[] = "2024-01-01T00:00\n";
+  auto putTwo = [&stamp](int at, int value) {
+    stamp[at] = static_cast<char>('0' + value / 10);
+    stamp[at + 1] = static_cast<char>('0' + value % 10);
+  };
+  for (int month = 1; month <= 12; ++month) {
+    putTwo(5, month);
+    for (int day = 1; day <= kDaysInMonth[static_cast<std::size_t>(month - 1)]; ++day) {
+      putTwo(8, day);
+      for (int hour = 0; hour < 24; ++hour) {
+        putTwo(11, hour);
+        for (int minute = 0; minute < 60; ++minute) {
+          putTwo(14, minute);
+          out.put(std::string_view(stamp, 17));
+        }
+      }
+    }
+  }
+}
+
+constexpr std::uint64_t kStructuredNumbers = 1000000;
+constexpr std::uint64_t kStructuredIds = 1000000;
+
+// Tokens that differ only in their last bytes, one a line, in five runs:
+// 1 000 000 eight-digit numbers, the 86 400 clock times of a day, the
+// 527 040 minutes of 2024 as ISO timestamps, and ids 0 to 999 999
+// zero-padded to 8 and then to 16 digits.
+void writeStructured(const char* path) {
+  Output out(path);
+  putNumbers(out, kStructuredNumbers);
+  putClockTimes(out);
+  putTimestamps(out);
+  for (std::uint64_t id = 0; id < kStructuredIds; ++id) putPadded(out, id, 8);
+  for (std::uint64_t id = 0; id < kStructuredIds; ++id) putPadded(out, id, 16);
+  out.close();
+}
+
+// ---------------------------------------------------------------- flood
+
+// The program's string hash, written here from its definition so that the
+// flood corpus does not depend on the code it is meant to test. All
+// arithmetic wraps modulo 2^64.
+std::uint64_t mixStep(std::uint64_t h, std::uint64_t v) {
+  std::uint64_t r = h + v;
+  r += r << 10;
+  r ^= r >> 6;
+  return r;
+}
+
+std::uint64_t finishStep(std::uint64_t h) {
+  std::uint64_t r = h * 9;
+  r ^= r >> 11;
+  r *= 32769;
+  return r;
+}
+
+// Eight-byte groups read little-endian, then the remaining bytes one by one.
+std::uint64_t stringHash(std::string_view bytes) {
+  std::uint64_t h = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t group = 0;
+    for (std::size_t k = 0; k < 8; ++k) group |= std::uint64_t{static_cast<unsigned char>(bytes[i + k])} << (8 * k);
+    h = mixStep(h, group);
+  }
+  for (; i < bytes.size(); ++i) h = mixStep(h, static_cast<unsigned char>(bytes[i]));
+  return finishStep(h);
+}
+
+// The r with mixStep(r, 0) == mixed: undoes the shift-xor, then the
+// multiplication by 1025 (odd, so invertible modulo 2^64).
+std::uint64_t unmixStep(std::uint64_t mixed) {
+  std::uint64_t r = mixed;
+  for (int shift = 6; shift < 64; shift *= 2) r ^= r >> shift;
+  std::uint64_t inverse = 1;  // Newton's iteration doubles the correct low bits each step
+  for (int step = 0; step < 6; ++step) inverse *= 2 - 1025 * inverse;
+  return r * inverse;
+}
+
+// Fails unless stringHash gives the hash's documented values.
+void checkStringHash() {
+  struct Case {
+    std::string_view bytes;
+    std::uint64_t code;
+  };
+  static constexpr std::array<Case, 6> kCases = {{
+      {"", 0},
+      {"a", 0x00000006CA2E9442ULL},
+      {"abc", 0x006CF406B6071F5BULL},
+      {"abcdefgh", 0x696118DA22857578ULL},
+      {"hello world", 0xB69DFF18ED7EB699ULL},
+      {"\xFF\x80", 0x000047A5234E280AULL},
+  }};
+  for (const Case& c : kCases) {
+    if (stringHash(c.bytes) != c.code) throw std::runtime_error("the string hash does not give its documented values");
+  }
+  if (unmixStep(mixStep(0x123456789abcdefULL, 0)) != 0x123456789abcdefULL)
+    throw std::runtime_error("unmixStep does not undo the mix step");
+}
+
+// Lowercase letters and digits: no whitespace, and lowercasing leaves them as they are.
+constexpr std::string_view kFloodAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+// The word whose hash code every flood word shares (it is one of them).
+constexpr std::string_view kFloodTarget = "0123456789abcdef";
+constexpr std::size_t kFloodWordSize = 16;
+
+std::array<bool, 256> floodBytes() {
+  std::array<bool, 256> allowed{};
+  for (const char c : kFloodAlphabet) allowed[static_cast<unsigned char>(c)] = true;
+  return allowed;
+}
+
+std::uint64_t group(std::string_view bytes) {
+  std::uint64_t value = 0;
+  for (std::size_t k = 0; k < 8; ++k) value |= std::uint64_t{static_cast<unsigned char>(bytes[k])} << (8 * k);
+  return value;
+}
+
+std::string groupBytes(std::uint64_t value) {
+  std::string bytes(8, '\0');
+  for (std::size_t k = 0; k < 8; ++k) bytes[k] = static_cast<char>(value >> (8 * k));
+  return bytes;
+}
+
+// Finds first groups whose matching second group, second = needed - mixStep(0, first),
+// is in the alphabet too, so that both mix steps end in the same state.
+// Byte j of mixStep(0, first) depends only on bytes 0 to j + 1 of first
+// (the multiplication carries upward and the shift pulls bits down by 6),
+// and byte j of the difference only on bytes 0 to j of both terms, so the
+// search fixes first's bytes from the lowest and drops a branch as soon as
+// a byte of second falls outside the alphabet.
+class FloodSearch {
+ public:
+  FloodSearch(std::uint64_t needed, std::uint64_t count) : needed_(needed), count_(count) {}
+
+  std::vector<std::uint64_t> run() {
+    extend(0, 0);
+    return std::move(found_);
+  }
+
+ private:
+  bool secondByteFits(std::uint64_t first, int byte) const {
+    return allowed_[((needed_ - mixStep(0, first)) >> (8 * byte)) & 0xFF];
+  }
+
+  void extend(int byte, std::uint64_t first) {
+    for (const char c : kFloodAlphabet) {
+      if (found_.size() == count_) return;
+      const std::uint64_t next = first | std::uint64_t{static_cast<unsigned char>(c)} << (8 * byte);
+      if (byte >= 1 && !secondByteFits(next, byte - 1)) continue;
+      if (byte < 7) {
+        extend(byte + 1, next);
+      } else if (secondByteFits(next, 7)) {
+        found_.push_back(next);
+      }
+    }
+  }
+
+  std::array<bool, 256> allowed_ = floodBytes();
+  std::uint64_t needed_;
+  std::uint64_t count_;
+  std::vector<std::uint64_t> found_;
+};
+
+// COUNT distinct words of 16 lowercase letters and digits that all have
+// the full hash code of kFloodTarget, in random order, one a line; each
+// word is checked against the hash before it is written.
+void writeFlood(std::uint64_t count, const char* path) {
+  checkStringHash();
+  const std::uint64_t code = stringHash(kFloodTarget);
+  const std::uint64_t needed = unmixStep(mixStep(mixStep(0, group(kFloodTarget)), group(kFloodTarget.substr(8))));
+  std::vector<std::uint64_t> firsts = FloodSearch(needed, count).run();
+  if (firsts.size() < count)
+    throw std::runtime_error("only " + std::to_string(firsts.size()) + " flood words exist");
+  Random random(kFloodSeed);
+  for (std::size_t i = firsts.size() - 1; i > 0; --i)
+    std::swap(firsts[i], firsts[random.below(static_cast<std::uint32_t>(i + 1))]);
+  const std::array<bool, 256> allowed = floodBytes();
+  std::unordered_set<std::string> seen;
+  seen.reserve(firsts.size());
+  Output out(path);
+  for (const std::uint64_t first : firsts) {
+    const std::string word = groupBytes(first) + groupBytes(needed - mixStep(0, first));
+    if (stringHash(word) != code) throw std::runtime_error("a flood word has another hash code: " + word);
+    if (!std::all_of(word.begin(), word.end(), [&](char c) { return allowed[static_cast<unsigned char>(c)]; }))
+      throw std::runtime_error("a flood word leaves the alphabet: " + word);
+    if (!seen.insert(word).second) throw std::runtime_error("a flood word repeats: " + word);
+    out.put(word);
+    out.put('\n');
+  }
+  out.close();
+}
+
+// COUNT distinct random words of the flood words' size and alphabet, one a
+// line: what the flood costs when the codes do not collide.
+void writeFloodControl(std::uint64_t count, const char* path) {
+  Random random(kControlSeed);
+  std::unordered_set<std::string> seen;
+  seen.reserve(count);
+  Output out(path);
+  std::string word(kFloodWordSize, '\0');
+  while (seen.size() < count) {
+    for (char& c : word) c = kFloodAlphabet[random.below(static_cast<std::uint32_t>(kFloodAlphabet.size()))];
+    if (!seen.insert(word).second) continue;
+    out.put(word);
+    out.put('\n');
+  }
+  out.close();
+}
+
 std::uint64_t parseCount(const char* text) {
   char* end = nullptr;
   const unsigned long long value = std::strtoull(text, &end, 10);
@@ -398,7 +664,11 @@ int usage() {
   std::fputs(
       "usage: gen_corpus prose BYTES OUTFILE\n"
       "       gen_corpus distinct COUNT OUTFILE\n"
-      "       gen_corpus nonascii BYTES OUTFILE WORDLIST...\n",
+      "       gen_corpus nonascii BYTES OUTFILE WORDLIST...\n"
+      "       gen_corpus structured OUTFILE\n"
+      "       gen_corpus numbers COUNT OUTFILE\n"
+      "       gen_corpus flood COUNT OUTFILE\n"
+      "       gen_corpus floodcontrol COUNT OUTFILE\n",
       stderr);
   return 2;
 }
@@ -406,9 +676,15 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) return usage();
+  if (argc < 3) return usage();
   const std::string_view mode = argv[1];
   try {
+    if (mode == "structured") {
+      if (argc != 3) return usage();
+      writeStructured(argv[2]);
+      return 0;
+    }
+    if (argc < 4) return usage();
     const std::uint64_t amount = parseCount(argv[2]);
     if (mode == "prose" && argc == 4) {
       writeProse(amount, argv[3]);
@@ -416,6 +692,12 @@ int main(int argc, char** argv) {
       writeDistinct(amount, argv[3]);
     } else if (mode == "nonascii" && argc > 4) {
       writeNonAscii(amount, argv[3], std::vector<const char*>(argv + 4, argv + argc));
+    } else if (mode == "numbers" && argc == 4) {
+      writeNumbers(amount, argv[3]);
+    } else if (mode == "flood" && argc == 4) {
+      writeFlood(amount, argv[3]);
+    } else if (mode == "floodcontrol" && argc == 4) {
+      writeFloodControl(amount, argv[3]);
     } else {
       return usage();
     }
