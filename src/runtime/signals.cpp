@@ -32,8 +32,9 @@ constexpr SignalLine kSignalLines[] = {
     {SIGPIPE, "SIGPIPE: Pipe closed.\n"},
 };
 
-// The signals that only ever come from outside the report: they wait,
-// blocked, while it is built, and are dropped when the process ends.
+// The signals that no fault of the handler raises: they wait, blocked,
+// while the report is built, and are dropped when the process ends. (A
+// write to a closed standard error then fails with EPIPE instead.)
 constexpr int kBlockedWhileReporting[] = {SIGINT, SIGABRT, SIGPIPE};
 
 constexpr size_t longestSignalLine() {
