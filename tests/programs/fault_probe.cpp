@@ -100,10 +100,10 @@ void faultWhileReporting(std::string_view fault) {
 
 // Makes the system refuse the named call (sigaltstack or sigaction) with
 // EPERM from now on, through a seccomp filter on its system call number.
-// Only calls that set something are refused, so that queries (which the
-// sanitizer runtime makes) still work: those whose new-setting argument, a
-// pointer, is not null. The pointer is checked as two 32-bit halves, low
-// half first on the little-endian machines the program runs on.
+// Only calls that set something (a new-setting pointer that is not null)
+// are refused, so queries, which the sanitizer runtime makes, still work.
+// The pointer is read as two 32-bit halves, the low one first on the
+// little-endian machines the program runs on.
 void refuseSystemCall(std::string_view call) {
   const bool altStack = call == "sigaltstack";
   const unsigned number = altStack ? SYS_sigaltstack : SYS_rt_sigaction;
