@@ -1,12 +1,15 @@
-// The whole content of a file, held in one owned block of pages (huge pages
-// for large files, whose page faults would otherwise cost more than the read). Callers look
-// at it through a string_view and keep the FileText alive while they do.
+// The whole content of a file. A small text lies in a block of pages shared
+// with other small texts, so it costs about its size; a larger one has pages
+// of its own (huge pages for large files, whose page faults would otherwise
+// cost more than the read), which grow without copying. Callers look at it
+// through a string_view and keep the FileText alive while they do.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "runtime/page_memory.h"
+#include "runtime/shared_text_room.h"
 
 namespace monowords::runtime {
 
@@ -15,10 +18,14 @@ class FileText {
   FileText() = default;
   // Exactly size bytes, left uninitialised: a file's bytes overwrite them at once.
   explicit FileText(int64_t size);
+  FileText(FileText&& other) noexcept;
+  FileText& operator=(FileText&& other) noexcept;
+  FileText(const FileText&) = delete;
+  FileText& operator=(const FileText&) = delete;
 
-  std::string_view view() const noexcept { return {bytes_.get(), static_cast<size_t>(size_)}; }
+  std::string_view view() const noexcept { return {bytes(), static_cast<size_t>(size_)}; }
   int64_t size() const noexcept { return size_; }
-  char* data() noexcept { return bytes_.get(); }
+  char* data() noexcept { return bytes(); }
 
   // Drops the bytes from size on; the allocation stays.
   void shrink(int64_t size);
@@ -26,11 +33,20 @@ class FileText {
   // Room for count more bytes after the end, to be filled and then committed.
   char* tail(int64_t count);
   void commit(int64_t count);
+  // Gives back the room beyond the end, as far as it can: a text that grew
+  // a chunk at a time has up to half its capacity left unused.
+  void releaseSpareRoom();
 
  private:
-  PageRegion bytes_;
+  char* bytes() const noexcept { return shared_.get() != nullptr ? shared_.get() : pages_.get(); }
+  int64_t capacity() const noexcept;
+  // Moves the bytes into new storage of the given capacity.
+  void reserve(int64_t capacity);
+
+  // At most one of the two holds the text's bytes.
+  SharedTextRoom shared_;
+  PageRegion pages_;
   int64_t size_ = 0;
-  int64_t capacity_ = 0;
 };
 
 }  // namespace monowords::runtime

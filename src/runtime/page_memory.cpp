@@ -42,6 +42,29 @@ char* mapPages(size_t bytes) {
   return reinterpret_cast<char*>(aligned);
 }
 
+char* resizePages(char* pages, size_t oldBytes, size_t newBytes) {
+  if (pages == nullptr || oldBytes == 0) return newBytes == 0 ? nullptr : mapPages(newBytes);
+  if (newBytes == 0) {
+    unmapPages(pages, oldBytes);
+    return nullptr;
+  }
+  // In place when the address space after the region is free (or the
+  // region shrinks): the start, and with it a huge-page alignment, stays.
+  if (mremap(pages, oldBytes, newBytes, 0) != MAP_FAILED) {
+    if (newBytes >= kHugePage) madvise(pages, newBytes, MADV_HUGEPAGE);
+    return pages;
+  }
+  // Otherwise the kernel moves the pages themselves, not their bytes, into
+  // a region mapped as mapPages maps one of the new size.
+  char* target = mapPages(newBytes);
+  if (mremap(pages, oldBytes, newBytes, MREMAP_MAYMOVE | MREMAP_FIXED, target) == MAP_FAILED) {
+    unmapPages(target, newBytes);
+    raiseOutOfMem();
+  }
+  if (newBytes >= kHugePage) madvise(target, newBytes, MADV_HUGEPAGE);
+  return target;
+}
+
 void unmapPages(char* pages, size_t bytes) noexcept {
   if (pages != nullptr && bytes > 0) munmap(pages, bytes);
 }

@@ -16,6 +16,12 @@ size_t pageSize() noexcept;
 // Exhausted memory ends the run with the out-of-memory report.
 char* mapPages(size_t bytes);
 void unmapPages(char* pages, size_t bytes) noexcept;
+// Gives the region pages of oldBytes the new size, keeping its bytes up to
+// the smaller of the two sizes, and returns where it now starts. No byte is
+// copied: the region grows in place where it can, and otherwise its pages
+// are moved, so growing costs no more memory than the new size. A region
+// of 2 MiB and more is still advised to use huge pages.
+char* resizePages(char* pages, size_t oldBytes, size_t newBytes);
 
 // One mapped region, released when it goes out of scope.
 class PageRegion {
@@ -36,6 +42,12 @@ class PageRegion {
 
   char* get() const noexcept { return pages_; }
   size_t size() const noexcept { return bytes_; }
+
+  // See resizePages: the bytes stay, their address may change.
+  void resize(size_t bytes) {
+    pages_ = resizePages(pages_, bytes_, bytes);
+    bytes_ = bytes;
+  }
 
  private:
   char* pages_ = nullptr;

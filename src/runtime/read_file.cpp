@@ -87,6 +87,7 @@ FileText readAllFile(FILE* stream, int64_t length) {
     MW_AT(); FileText rest = readAllBuffer(stream);
     MW_AT(); text.append(rest.view());
   }
+  MW_AT(); text.releaseSpareRoom();
   return text;
 }
 
@@ -97,7 +98,10 @@ FileText readAllBuffer(FILE* stream) {
     // Each chunk is read straight into the result's free room.
     MW_AT(); int64_t count = readBuffer(stream, text.tail(kReadChunkSize), kReadChunkSize);
     MW_AT(); text.commit(count);
-    if (count != kReadChunkSize) return text;
+    if (count != kReadChunkSize) {
+      MW_AT(); text.releaseSpareRoom();
+      return text;
+    }
   }
 }
 

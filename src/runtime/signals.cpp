@@ -3,10 +3,15 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "runtime/fd_write.h"
 #include "runtime/frames.h"
+#include "runtime/io_error.h"
 #include "runtime/trace_text.h"
 
 namespace monowords::runtime {
@@ -27,6 +32,11 @@ constexpr SignalLine kSignalLines[] = {
     {SIGPIPE, "SIGPIPE: Pipe closed.\n"},
 };
 
+// The signals that no fault of the handler raises: they wait, blocked,
+// while the report is built, and are dropped when the process ends. (A
+// write to a closed standard error then fails with EPIPE instead.)
+constexpr int kBlockedWhileReporting[] = {SIGINT, SIGABRT, SIGPIPE};
+
 constexpr size_t longestSignalLine() {
   size_t longest = 0;
   for (const SignalLine& entry : kSignalLines) longest = entry.line.size() > longest ? entry.line.size() : longest;
@@ -38,7 +48,10 @@ constexpr size_t longestSignalLine() {
 constexpr size_t kReportBufferSize = 64 * 1024;
 char reportBuffer[kReportBufferSize];
 alignas(64) char alternateStack[256 * 1024];
-volatile sig_atomic_t reporting = 0;
+// Lock-free always, so it can be taken inside a signal handler.
+std::atomic_flag reporting = ATOMIC_FLAG_INIT;
+// The action that SIGBUS takes while a report is built (see signalHandler).
+struct sigaction busWhileReporting;
 
 // Appends into reportBuffer up to a limit and cuts what does not fit.
 class BoundedSink {
@@ -59,10 +72,23 @@ class BoundedSink {
   size_t size_ = 0;
 };
 
-void signalHandler(int signal) {
-  // A signal during the report ends the process at once.
-  if (reporting) _exit(1);
-  reporting = 1;
+// A signal whose code is not above 0 was sent by a process (kill, sigqueue,
+// tgkill, raise); one above 0 was raised by the kernel for the instruction
+// that was running, a fault.
+bool sentByAProcess(const siginfo_t* info) { return info->si_code <= 0; }
+
+void signalHandler(int signal, siginfo_t* info, void*) {
+  if (reporting.test_and_set()) {
+    // Only the fault signals reach here while the first report is being
+    // built. One sent from outside is dropped, so that report is still
+    // written whole; a fault of the handler itself means the frames cannot
+    // be read, and the process ends without a report.
+    if (sentByAProcess(info)) return;
+    _exit(1);
+  }
+  // A bus error while the frames are read is such a fault too. If the
+  // switch fails, SIGBUS only keeps its default action.
+  sigaction(SIGBUS, &busWhileReporting, nullptr);
 
   // Room for a line feed after a cut line and for the signal's line, always written whole.
   BoundedSink sink(kReportBufferSize - longestSignalLine() - 1);
@@ -74,6 +100,18 @@ void signalHandler(int signal) {
   // Not the normal exit: flushing stdio here could deadlock or corrupt a
   // half-written line, and every printed line has already been flushed.
   _exit(1);
+}
+
+// A run whose fatal signals could not be taken over would end without its
+// report; it is refused at start, before any of the program's own code runs.
+[[noreturn]] void refuseToStart(std::string_view failedStep, int errorNumber) {
+  std::string message = "cannot ";
+  message += failedStep;
+  message += ": ";
+  message += errnoMessage(errorNumber);
+  message += "\n";
+  writeAll(STDERR_FILENO, message.data(), message.size());
+  std::exit(1);
 }
 
 }  // namespace
@@ -89,16 +127,25 @@ void registerSignalHandler() {
   stack_t stack{};
   stack.ss_sp = alternateStack;
   stack.ss_size = sizeof alternateStack;
-  sigaltstack(&stack, nullptr);
+  if (sigaltstack(&stack, nullptr) != 0) refuseToStart("set up the alternate signal stack", errno);
+
+  struct sigaction action {};
+  action.sa_sigaction = signalHandler;
+  sigemptyset(&action.sa_mask);
+  for (int blocked : kBlockedWhileReporting) sigaddset(&action.sa_mask, blocked);
+  // SA_NODEFER leaves the fault signals open while the handler runs, so a
+  // fault inside it comes back to the handler instead of killing the
+  // process with the signal.
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
+  busWhileReporting = action;
 
   for (const SignalLine& entry : kSignalLines) {
-    struct sigaction action {};
-    action.sa_handler = signalHandler;
-    sigemptyset(&action.sa_mask);
-    // SA_NODEFER lets a fault inside the handler reach the re-entry guard
-    // instead of killing the process with the signal.
-    action.sa_flags = SA_ONSTACK | SA_NODEFER;
-    sigaction(entry.signal, &action, nullptr);
+    if (sigaction(entry.signal, &action, nullptr) != 0) {
+      const int errorNumber = errno;
+      // The signal's name is the start of its line, up to the colon.
+      const std::string_view name = entry.line.substr(0, entry.line.find(':'));
+      refuseToStart("install the handler of " + std::string(name), errorNumber);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 // Fatal signals: SIGINT, SIGSEGV, SIGABRT, SIGFPE, SIGILL and SIGPIPE end the
-// run with the live trace and one line naming the signal.
+// run with the live trace and one line naming the signal. The first signal's
+// report is written whole however many signals follow it; a fault inside the
+// handler itself ends the process with status 1 and no report.
 #pragma once
 
 #include <string_view>
@@ -7,7 +9,9 @@
 namespace monowords::runtime {
 
 // Installs the handler for the six signals, in that order, on an alternate
-// stack so that a stack overflow is reported too.
+// stack so that a stack overflow is reported too. When the system refuses
+// any step, that is reported on standard error as
+// "cannot STEP: errno: N `text`" and the process ends with status 1.
 void registerSignalHandler();
 
 // The line that ends the report of the signal; empty for any other signal.

@@ -1,11 +1,21 @@
 // A test-only program that ends in one chosen way: a fatal signal, a raised
-// failure of each kind, or exhausted memory. It starts up like monowords.
+// failure of each kind, exhausted memory, a fault while a signal is reported,
+// or a start-up whose signal handlers the system refuses. It starts up like
+// monowords.
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <stddef.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -62,6 +72,70 @@ void waitForSignal(const char* readyPath) {
   for (;;) pause();
 }
 
+// One step of the busy loop below: a frame entered, its line set, left.
+[[gnu::noinline]] int64_t spinStep(int64_t count) {
+  MW_FRAME("spinStep");
+  MW_AT(); return count + 1;
+}
+
+// Like waitForSignal, but busy: the signals find the frames being entered
+// and left.
+void spin(const char* readyPath) {
+  MW_FRAME("spin");
+  MW_AT(); if (std::FILE* ready = std::fopen(readyPath, "w")) std::fclose(ready);
+  volatile int64_t count = 0;
+  for (;;) {
+    MW_AT(); count = spinStep(count);
+  }
+}
+
+// Makes the innermost frame one whose procedure name lies in memory that
+// cannot be read, so that reading the frames in the signal handler faults
+// with SIGSEGV, or with SIGBUS for a page of a file beyond its end; then
+// raises SIGINT.
+void faultWhileReporting(std::string_view fault) {
+  MW_FRAME("faultWhileReporting");
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  void* unreadable = MAP_FAILED;
+  if (fault == "segv") {
+    MW_AT(); unreadable = mmap(nullptr, page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  } else {
+    MW_AT(); std::FILE* empty = std::tmpfile();
+    if (empty != nullptr) unreadable = mmap(nullptr, page, PROT_READ, MAP_SHARED, fileno(empty), 0);
+  }
+  if (unreadable == MAP_FAILED) std::exit(2);
+  static Frame bad;
+  bad = Frame{frameHead, static_cast<const FrameSite*>(unreadable), 1};
+  frameHead = &bad;
+  raise(SIGINT);
+}
+
+// Makes the system refuse the named call (sigaltstack or sigaction) with
+// EPERM from now on, through a seccomp filter on its system call number.
+// Only calls that set something (a new-setting pointer that is not null)
+// are refused, so queries, which the sanitizer runtime makes, still work.
+// The pointer is read as two 32-bit halves, the low one first on the
+// little-endian machines the program runs on.
+void refuseSystemCall(std::string_view call) {
+  const bool altStack = call == "sigaltstack";
+  const unsigned number = altStack ? SYS_sigaltstack : SYS_rt_sigaction;
+  const unsigned settingArgument = offsetof(seccomp_data, args) + (altStack ? 0 : 8);
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, number, 0, 4),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, settingArgument),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, settingArgument + 4),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    std::exit(2);
+  }
+}
+
 void exhaustMemory() {
   MW_FRAME("exhaustMemory");
   MW_AT(); std::vector<std::unique_ptr<char[]>> blocks;
@@ -77,6 +151,8 @@ void probe(std::string_view mode, const char* argument) {
   if (mode == "abort") std::abort();
   if (mode == "illegal") executeIllegalInstruction();
   if (mode == "wait") waitForSignal(argument);
+  if (mode == "spin") spin(argument);
+  if (mode == "fault-while-reporting") faultWhileReporting(argument);
   if (mode == "out-of-memory") exhaustMemory();
   if (mode == "index") raiseIndexError2(7, 3);
   if (mode == "index-empty") raiseIndexError2(0, -1);
@@ -97,6 +173,11 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::string_view(argv[2]) == "signal-before-frames") {
     monowords::startUp(argc, argv);
     raise(SIGABRT);
+  }
+  if (argc > 2 && std::string_view(argv[1]) == "refuse") {
+    refuseSystemCall(argv[2]);
+    monowords::startUp(argc, argv);
+    return 0;
   }
   static constexpr FrameSite kTopLevel{"fault_probe", __FILE__};
   return monowords::runTopLevel(argc, argv, kTopLevel, [&](FrameScope& frame) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -105,6 +106,101 @@ TEST(FatalSignal, SignalsSentFromOutsideAreReportedToo) {
   expectSignalReport(sendToWaitingProbe(SIGINT), "waitForSignal",
                      "SIGINT: Interrupted by Ctrl-C.");
   expectSignalReport(sendToWaitingProbe(SIGPIPE), "waitForSignal", "SIGPIPE: Pipe closed.");
+}
+
+// Starts the probe spinning through frames and sends it the signals one
+// right after another, as fast as kill allows.
+ProcessResult sendBurstToSpinningProbe(const std::vector<int>& burst) {
+  std::filesystem::path ready = std::filesystem::temp_directory_path() /
+                                ("monowords-spinning-" + std::to_string(getpid()));
+  std::filesystem::remove(ready);
+  ProcessOptions options;
+  options.whileRunning = [&](int pid) {
+    for (int i = 0; i < 10000 && !std::filesystem::exists(ready); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int signal : burst) kill(pid, signal);
+  };
+  ProcessResult result = runProbe({"spin", ready.string()}, options);
+  std::filesystem::remove(ready);
+  return result;
+}
+
+struct BurstCase {
+  const char* name;
+  std::vector<int> signals;
+};
+
+std::vector<int> repeated(const std::vector<int>& signals, size_t count) {
+  std::vector<int> burst;
+  for (size_t i = 0; i < count; ++i) burst.push_back(signals[i % signals.size()]);
+  return burst;
+}
+
+TEST(FatalSignal, ABurstOfSignalsGivesOneWholeReportOnEveryRun) {
+  const std::map<int, std::string> kLines = {
+      {SIGINT, "SIGINT: Interrupted by Ctrl-C."},
+      {SIGSEGV, "SIGSEGV: Illegal storage access. (Attempt to read from nil?)"},
+      {SIGABRT, "SIGABRT: Abnormal termination."},
+      {SIGFPE, "SIGFPE: Arithmetic error."},
+      {SIGILL, "SIGILL: Illegal operation."},
+      {SIGPIPE, "SIGPIPE: Pipe closed."},
+  };
+  const BurstCase cases[] = {
+      {"100 SIGINTs", repeated({SIGINT}, 100)},
+      {"the six signals mixed", repeated({SIGINT, SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGPIPE}, 102)},
+  };
+  constexpr int kRuns = 30;
+  for (const BurstCase& c : cases) {
+    for (int run = 0; run < kRuns; ++run) {
+      SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(run));
+      ProcessResult result = sendBurstToSpinningProbe(c.signals);
+      ASSERT_EQ(result.exitStatus, 1) << "ended by signal " << result.termSignal;
+      EXPECT_EQ(result.out, "");
+      // Header, the probe's entry, probe, spin, maybe spinStep, then the
+      // line of the signal that came first.
+      std::vector<std::string> lines = linesOf(result.err);
+      ASSERT_TRUE(lines.size() == 5 || lines.size() == 6) << result.err;
+      EXPECT_EQ(lines[0], "Traceback (most recent call last)");
+      EXPECT_TRUE(std::regex_match(lines[1], probeFrame("fault_probe"))) << lines[1];
+      EXPECT_TRUE(std::regex_match(lines[2], probeFrame("probe"))) << lines[2];
+      EXPECT_TRUE(std::regex_match(lines[3], probeFrame("spin"))) << lines[3];
+      // A signal may find spinStep entered but its line not yet set.
+      const std::regex spinStep(R"(tests/programs/fault_probe\.cpp(\([1-9][0-9]*\))? +spinStep)");
+      if (lines.size() == 6) {
+        EXPECT_TRUE(std::regex_match(lines[4], spinStep)) << lines[4];
+      }
+      bool sentSignalsLine = false;
+      for (int signal : c.signals) sentSignalsLine = sentSignalsLine || lines.back() == kLines.at(signal);
+      EXPECT_TRUE(sentSignalsLine) << lines.back();
+      EXPECT_EQ(result.err.back(), '\n');
+    }
+  }
+}
+
+TEST(FatalSignal, AFaultWhileTheReportIsBuiltEndsWithStatusOneAndNoReport) {
+  for (const char* fault : {"segv", "bus"}) {
+    SCOPED_TRACE(fault);
+    ProcessResult result = runProbe({"fault-while-reporting", fault});
+    EXPECT_EQ(result.exitStatus, 1) << "ended by signal " << result.termSignal;
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(FatalSignal, AStartWhoseHandlersTheSystemRefusesSaysSoAndEndsWithStatusOne) {
+  struct Case {
+    const char* refusedCall;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"sigaltstack", "cannot set up the alternate signal stack: errno: 1 `Operation not permitted`\n"},
+      {"sigaction", "cannot install the handler of SIGINT: errno: 1 `Operation not permitted`\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusedCall);
+    ProcessResult result = runProbe({"refuse", c.refusedCall});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, c.report);
+  }
 }
 
 TEST(FatalSignal, OtherSignalsKeepTheirDefaultAction) {

@@ -97,7 +97,7 @@ TEST_F(ReadFileTest, ReturnsRegularFilesByteForByte) {
 TEST_F(ReadFileTest, ReadsAFifoInChunksUpToEndOfFile) {
   std::string fifo = path("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (size_t size : {0, 1, 3999, 4000, 4001, 8000, 10007}) {
+  for (size_t size : {0, 1, 3999, 4000, 4001, 8000, 10007, 70000, 3 << 20}) {
     std::string content = patterned(size);
     // This writer writes nothing: the stream is closed unread, and a write
     // racing with that close would raise SIGPIPE.
