@@ -19,41 +19,35 @@ int memoIndexBits(int64_t textBytes) {
 
 }  // namespace
 
-WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf)
+WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, MarkOf markOf)
     : words_(words),
       markOf_(markOf),
       shortMemo_(memoIndexBits(textBytes)),
       longMemo_(memoIndexBits(textBytes) - 2) {}
 
-void WordCollector::insertOldest() {
-  Pending& token = pending_[oldest_];
-  wordset::inclKnownHC(words_, token.word, token.code, markOf_);
-  if (!token.memosActive) {
-    // Looked up while the memos rested: nothing to remember.
-  } else if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
-    shortMemo_.remember({token.key[0], token.key[1]});
-  } else if (token.tokenLength <= LongMemo::kMaxTokenBytes) {
-    longMemo_.remember(token.key);
-  }
-  oldest_ = (oldest_ + 1) % kDepth;
-  --count_;
+void WordCollector::addToken(std::string_view token, const LongMemo::Key& key, bool memosActive) {
+  wordset::KnownWord& next = newWords_[newCount_];
+  // A token that is lowercase ASCII already is its own lowercased form.
+  next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, lowered_[newCount_]);
+  next.code = wordset::storedCodeOf(next.word);
+  next.mark = markOf_ != nullptr && markOf_(next.word);
+  newTokens_[newCount_] = NewToken{key, token.size(), memosActive};
+  ++newCount_;
 }
 
-void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bool memosActive) {
-  if (count_ == kDepth) insertOldest();
-  Pending& next = pending_[(oldest_ + count_) % kDepth];
-  // A token that is lowercase ASCII already is its own lowercased form.
-  next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, next.room);
-  next.code = wordset::storedCodeOf(next.word);
-  next.key = key;
-  next.tokenLength = token.size();
-  next.memosActive = memosActive;
-  wordset::prefetchHomeSlot(words_, next.code);
-  ++count_;
-  // Half the queue later, the home slot has had time to arrive.
-  if (count_ > kDepth / 2) {
-    wordset::prefetchStoredWord(words_, pending_[(oldest_ + count_ - 1 - kDepth / 2) % kDepth].code);
+void WordCollector::insertNewTokens() {
+  wordset::inclKnown(words_, std::span(newWords_.data(), newCount_));
+  for (size_t i = 0; i < newCount_; ++i) {
+    const NewToken& token = newTokens_[i];
+    if (!token.memosActive) {
+      // Looked up while the memos rested: nothing to remember.
+    } else if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
+      shortMemo_.remember({token.key[0], token.key[1]});
+    } else if (token.tokenLength <= LongMemo::kMaxTokenBytes) {
+      longMemo_.remember(token.key);
+    }
   }
+  newCount_ = 0;
 }
 
 // Keys a token for its memo and asks for the bucket that the lookup reads
@@ -109,13 +103,14 @@ void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
     const int i = __builtin_ctzll(toAdd);
     const std::string_view token = tokens_[i];
     if (!memosActive || token.size() > LongMemo::kMaxTokenBytes) {
-      enqueue(token, kNoKey, memosActive);
+      addToken(token, kNoKey, memosActive);
     } else if (token.size() <= ShortMemo::kMaxTokenBytes) {
-      enqueue(token, {shortKeys_[i][0], shortKeys_[i][1], 0, 0}, memosActive);
+      addToken(token, {shortKeys_[i][0], shortKeys_[i][1], 0, 0}, memosActive);
     } else {
-      enqueue(token, longKeys_[i], memosActive);
+      addToken(token, longKeys_[i], memosActive);
     }
   }
+  insertNewTokens();
 }
 
 void WordCollector::noteHits(size_t hits, size_t count) {
@@ -143,7 +138,6 @@ void WordCollector::addText(std::string_view text) {
     }
   });
   lookUpBatch(count, end);
-  while (count_ > 0) insertOldest();
 }
 
 }  // namespace monowords::wordphase

@@ -6,9 +6,9 @@
 //   tokens are looked up there a batch at a time, without a branch per
 //   token, since whether a token hits is unpredictable; on a text that
 //   hardly repeats itself the memo rests most of the time;
-// - other tokens are lowercased and hashed a few tokens ahead of their
-//   insertion, and their home slots prefetched, so the cache misses of a
-//   large slot array overlap instead of following one another.
+// - the other tokens of a batch are lowercased and hashed first and handed
+//   to the set together, so that it can fetch their slots from memory ahead
+//   of their turn.
 #pragma once
 
 #include <array>
@@ -21,12 +21,15 @@
 
 namespace monowords::wordphase {
 
+// Decides the mark a new word is stored with (see forEachMarkedWord).
+using MarkOf = bool (*)(std::string_view word);
+
 class WordCollector {
  public:
   // textBytes, the size of all the texts together, sizes the memos: a
   // larger input has more distinct tokens worth remembering. Every new word
   // is stored with the mark markOf gives it.
-  WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf);
+  WordCollector(wordset::HashSet& words, int64_t textBytes, MarkOf markOf);
 
   // Adds every token of text; all of them are in the set when it returns.
   void addText(std::string_view text);
@@ -42,19 +45,14 @@ class WordCollector {
   using ShortMemo = TokenMemo<2>;
   using LongMemo = TokenMemo<4>;
 
-  // A token on its way into the set: its lowercased form, that form's code,
-  // and the key of the raw token in the memo that can keep it, if any.
-  struct Pending {
-    std::string_view word;
-    wordset::HashCode code = 0;
+  // A token of the batch that goes to the set, as its memo sees it: where
+  // the memos were active, the key under which the raw token is remembered
+  // once its word is in the set.
+  struct NewToken {
     LongMemo::Key key{};  // a short key in its first half
     size_t tokenLength = 0;
-    bool memosActive = false;  // the memos were active, so the token is remembered once added
-    text::LowerBuffer room;  // holds word when lowercasing changed the token
+    bool memosActive = false;
   };
-
-  // How many tokens are lowercased and hashed ahead of their insertion.
-  static constexpr size_t kDepth = 32;
 
   // After this many batches in a row with almost no memo hits, the memos
   // rest for kRestingBatches batches.
@@ -64,12 +62,12 @@ class WordCollector {
   void keyToken(size_t i, std::string_view token, const char* textEnd);
   void keyLong(size_t i, std::string_view token, const char* textEnd);
   void lookUpBatch(size_t count, const char* textEnd);
-  void enqueue(std::string_view token, const LongMemo::Key& key, bool memosActive);
+  void addToken(std::string_view token, const LongMemo::Key& key, bool memosActive);
   void noteHits(size_t hits, size_t count);
-  void insertOldest();
+  void insertNewTokens();
 
   wordset::HashSet& words_;
-  wordset::MarkOf markOf_;
+  MarkOf markOf_;
   ShortMemo shortMemo_;
   LongMemo longMemo_;
   // The batch: its tokens in text order, and for each the key and bucket of
@@ -78,11 +76,14 @@ class WordCollector {
   std::array<ShortMemo::Key, kBatchSize> shortKeys_;
   std::array<LongMemo::Key, kBatchSize> longKeys_;
   std::array<uint32_t, kBatchSize> buckets_;
-  std::array<Pending, kDepth> pending_;
+  // The batch's tokens that go to the set, in text order: their words,
+  // lowercased, with codes and marks, and their memo keys.
+  std::array<wordset::KnownWord, kBatchSize> newWords_;
+  std::array<NewToken, kBatchSize> newTokens_;
+  std::array<text::LowerBuffer, kBatchSize> lowered_;  // holds a word when lowercasing changed its token
+  size_t newCount_ = 0;
   size_t coldBatches_ = 0;
   size_t restingBatches_ = 0;
-  size_t oldest_ = 0;
-  size_t count_ = 0;
 };
 
 }  // namespace monowords::wordphase
