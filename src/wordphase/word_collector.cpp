@@ -19,35 +19,23 @@ int memoIndexBits(int64_t textBytes) {
 
 }  // namespace
 
-WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, MarkOf markOf)
+WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf)
     : words_(words),
       markOf_(markOf),
       shortMemo_(memoIndexBits(textBytes)),
       longMemo_(memoIndexBits(textBytes) - 2) {}
 
-void WordCollector::addToken(std::string_view token, const LongMemo::Key& key, bool memosActive) {
-  wordset::KnownWord& next = newWords_[newCount_];
+void WordCollector::queueWord(std::string_view token) {
+  wordset::KnownWord& next = queued_[queuedCount_];
   // A token that is lowercase ASCII already is its own lowercased form.
-  next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, lowered_[newCount_]);
+  next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, lowered_[queuedCount_]);
   next.code = wordset::storedCodeOf(next.word);
-  next.mark = markOf_ != nullptr && markOf_(next.word);
-  newTokens_[newCount_] = NewToken{key, token.size(), memosActive};
-  ++newCount_;
+  if (++queuedCount_ == kQueueLength) insertQueued();
 }
 
-void WordCollector::insertNewTokens() {
-  wordset::inclKnown(words_, std::span(newWords_.data(), newCount_));
-  for (size_t i = 0; i < newCount_; ++i) {
-    const NewToken& token = newTokens_[i];
-    if (!token.memosActive) {
-      // Looked up while the memos rested: nothing to remember.
-    } else if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
-      shortMemo_.remember({token.key[0], token.key[1]});
-    } else if (token.tokenLength <= LongMemo::kMaxTokenBytes) {
-      longMemo_.remember(token.key);
-    }
-  }
-  newCount_ = 0;
+void WordCollector::insertQueued() {
+  wordset::inclKnown(words_, std::span(queued_.data(), queuedCount_), markOf_);
+  queuedCount_ = 0;
 }
 
 // Keys a token for its memo and asks for the bucket that the lookup reads
@@ -98,19 +86,20 @@ void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
   }
   // In text order; a token that repeats within the batch is added twice,
   // which leaves the set as once would.
-  static constexpr LongMemo::Key kNoKey{};
   for (; toAdd != 0; toAdd &= toAdd - 1) {
     const int i = __builtin_ctzll(toAdd);
     const std::string_view token = tokens_[i];
+    queueWord(token);
+    // The queued words reach the set in order, each before any later token,
+    // so a later copy of this token can skip the set already.
     if (!memosActive || token.size() > LongMemo::kMaxTokenBytes) {
-      addToken(token, kNoKey, memosActive);
+      // Looked up while the memos rested, or too long for them: nothing to remember.
     } else if (token.size() <= ShortMemo::kMaxTokenBytes) {
-      addToken(token, {shortKeys_[i][0], shortKeys_[i][1], 0, 0}, memosActive);
+      shortMemo_.remember(shortKeys_[i]);
     } else {
-      addToken(token, longKeys_[i], memosActive);
+      longMemo_.remember(longKeys_[i]);
     }
   }
-  insertNewTokens();
 }
 
 void WordCollector::noteHits(size_t hits, size_t count) {
@@ -138,6 +127,7 @@ void WordCollector::addText(std::string_view text) {
     }
   });
   lookUpBatch(count, end);
+  insertQueued();
 }
 
 }  // namespace monowords::wordphase

@@ -6,9 +6,10 @@
 //   tokens are looked up there a batch at a time, without a branch per
 //   token, since whether a token hits is unpredictable; on a text that
 //   hardly repeats itself the memo rests most of the time;
-// - the other tokens of a batch are lowercased and hashed first and handed
-//   to the set together, so that it can fetch their slots from memory ahead
-//   of their turn.
+// - the other tokens are lowercased and hashed as they come and handed to
+//   the set a few dozen at a time, so that it can fetch their slots from
+//   memory ahead of their turn and the cache misses of a large slot array
+//   overlap instead of following one another.
 #pragma once
 
 #include <array>
@@ -21,15 +22,12 @@
 
 namespace monowords::wordphase {
 
-// Decides the mark a new word is stored with (see forEachMarkedWord).
-using MarkOf = bool (*)(std::string_view word);
-
 class WordCollector {
  public:
   // textBytes, the size of all the texts together, sizes the memos: a
   // larger input has more distinct tokens worth remembering. Every new word
   // is stored with the mark markOf gives it.
-  WordCollector(wordset::HashSet& words, int64_t textBytes, MarkOf markOf);
+  WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf);
 
   // Adds every token of text; all of them are in the set when it returns.
   void addText(std::string_view text);
@@ -45,14 +43,9 @@ class WordCollector {
   using ShortMemo = TokenMemo<2>;
   using LongMemo = TokenMemo<4>;
 
-  // A token of the batch that goes to the set, as its memo sees it: where
-  // the memos were active, the key under which the raw token is remembered
-  // once its word is in the set.
-  struct NewToken {
-    LongMemo::Key key{};  // a short key in its first half
-    size_t tokenLength = 0;
-    bool memosActive = false;
-  };
+  // New tokens wait in a queue and go to the set this many at a time, so
+  // that it can fetch their slots ahead of their turn.
+  static constexpr size_t kQueueLength = 64;
 
   // After this many batches in a row with almost no memo hits, the memos
   // rest for kRestingBatches batches.
@@ -62,12 +55,12 @@ class WordCollector {
   void keyToken(size_t i, std::string_view token, const char* textEnd);
   void keyLong(size_t i, std::string_view token, const char* textEnd);
   void lookUpBatch(size_t count, const char* textEnd);
-  void addToken(std::string_view token, const LongMemo::Key& key, bool memosActive);
+  void queueWord(std::string_view token);
   void noteHits(size_t hits, size_t count);
-  void insertNewTokens();
+  void insertQueued();
 
   wordset::HashSet& words_;
-  MarkOf markOf_;
+  wordset::MarkOf markOf_;
   ShortMemo shortMemo_;
   LongMemo longMemo_;
   // The batch: its tokens in text order, and for each the key and bucket of
@@ -76,12 +69,10 @@ class WordCollector {
   std::array<ShortMemo::Key, kBatchSize> shortKeys_;
   std::array<LongMemo::Key, kBatchSize> longKeys_;
   std::array<uint32_t, kBatchSize> buckets_;
-  // The batch's tokens that go to the set, in text order: their words,
-  // lowercased, with codes and marks, and their memo keys.
-  std::array<wordset::KnownWord, kBatchSize> newWords_;
-  std::array<NewToken, kBatchSize> newTokens_;
-  std::array<text::LowerBuffer, kBatchSize> lowered_;  // holds a word when lowercasing changed its token
-  size_t newCount_ = 0;
+  // The queue: the words of new tokens, lowercased and hashed, in text order.
+  std::array<wordset::KnownWord, kQueueLength> queued_;
+  std::array<text::LowerBuffer, kQueueLength> lowered_;  // holds a word when lowercasing changed its token
+  size_t queuedCount_ = 0;
   size_t coldBatches_ = 0;
   size_t restingBatches_ = 0;
 };

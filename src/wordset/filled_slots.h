@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "runtime/page_memory.h"
+#include "wordset/prefetch.h"
 
 namespace monowords::wordset {
 
@@ -19,6 +20,9 @@ class FilledSlots {
   explicit FilledSlots(int64_t length);
 
   void fill(int64_t slot) noexcept;
+
+  // Asks the processor to fetch the bit of slot; only a hint.
+  void prefetch(int64_t slot) const noexcept { prefetchLine(&levels_[0][static_cast<uint64_t>(slot) / 64]); }
 
   // The first empty slot at or after slot, going up from the last slot to
   // slot 0, as linear probing walks. At least one slot must be empty.

@@ -21,7 +21,7 @@ class SlotsByKey {
   // for expected entries before it first grows.
   void reset(int64_t slotCount, int64_t expected);
 
-  // The first slot filed under key that accepts(slot) confirms, or -1.
+  // A slot filed under key that accepts(slot) confirms, or -1.
   template <typename Accepts>
   int64_t find(uint64_t key, Accepts accepts) const {
     if (count_ == 0) return -1;
@@ -33,8 +33,8 @@ class SlotsByKey {
     }
   }
 
-  // Files slot under key. keyOf(slot) gives back the key of any slot filed
-  // before, for when the table grows.
+  // Files slot, one below the slotCount of reset, under key. keyOf(slot)
+  // gives back the key of any slot filed before, for when the table grows.
   template <typename KeyOf>
   void add(uint64_t key, int64_t slot, KeyOf keyOf) {
     if (2 * (count_ + 1) > static_cast<int64_t>(length_)) {

@@ -47,9 +47,21 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc) {
     if (slot.code == hc && sameBytes(WordArena::wordAt(slot.word), word)) return h;
     h = nextTry(h, mask);
   }
-  // The run goes on, and slots from the home to h are filled.
+  // The word is farther on, or absent and the run longer than the walk.
   if (const int64_t far = s.far.find(s.data, word, hc); far >= 0) return far;
   return checkedSub(-1, s.filled.firstEmptyFrom(h));
+}
+
+// The first empty slot at or after home: a short walk, then the map of
+// filled slots.
+int64_t firstEmptySlotFrom(const HashSet& s, int64_t home) {
+  const int64_t mask = s.data.size() - 1;
+  int64_t h = home;
+  for (int64_t walked = 0; walked < kNearSlots; ++walked) {
+    if (!isFilled(s.data[h].code)) return h;
+    h = nextTry(h, mask);
+  }
+  return s.filled.firstEmptyFrom(h);
 }
 
 // Tells the lookup aids that slot index of data has been written.
@@ -102,7 +114,7 @@ void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64
   }
   MW_AT(); runtime::checkIndex(index, data.size());
   data[index] = Slot{hc, word};
-  noteFilled(s, data, index);
+  MW_AT(); noteFilled(s, data, index);
 }
 
 void enlarge(HashSet& s) {
@@ -119,12 +131,12 @@ void enlarge(HashSet& s) {
     // too: the place where it will be filed is fetched a few words early.
     if (const int64_t ahead = i + kFarWordsAhead; ahead < old.size()) {
       const HashCode code = old[ahead].code;
-      if (isFilled(code) && ((ahead - (code & oldMask)) & oldMask) >= kNearSlots) s.far.prefetch(code);
+      if (code != 0 && ((ahead - (code & oldMask)) & oldMask) >= kNearSlots) s.far.prefetch(code);
     }
     const Slot& slot = old[i];
     if (isFilled(slot.code)) {
       // The words are distinct, so probing for one stops at the first empty slot from its home.
-      MW_AT(); const int64_t index = s.filled.firstEmptyFrom(slot.code & mask);
+      MW_AT(); const int64_t index = firstEmptySlotFrom(s, slot.code & mask);
       MW_AT(); rawInsert(s, s.data, slot.word, slot.code, index);
     }
     // The old slots below i are never read again, so their memory can go now.
@@ -139,7 +151,7 @@ constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
 // The body of incl, run in incl's frame, so the lines recorded here are the
 // lines of incl. Without a known code the word is hashed by rawGet.
 template <typename InclFrame>
-void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, bool mark, InclFrame& frame) {
+void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, MarkOf markOf, InclFrame& frame) {
   if (s.data.empty()) {
     MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
     MW_AT_IN(frame); init(s, defaultInitialSize);
@@ -151,6 +163,7 @@ void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, b
     // The code found above is reused; the word is not hashed again.
     MW_AT_IN(frame); index = rawGetKnownHC(s, word, hc);
   }
+  MW_AT_IN(frame); const bool mark = markOf != nullptr && markOf(word);
   MW_AT_IN(frame); rawInsert(s, s.data, WordArena::withMark(s.words.store(word), mark), hc, checkedSub(-1, index));
   MW_AT_IN(frame); s.counter = checkedAdd(s.counter, 1);
 }
@@ -160,8 +173,13 @@ void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, b
 constexpr size_t kSlotsAhead = 16;
 constexpr size_t kStoredWordsAhead = 8;
 
+// The home slot, and the bit that says whether it is filled, which an
+// insertion there sets.
 void prefetchHomeSlot(const HashSet& s, HashCode hc) {
-  if (!s.data.empty()) prefetchLine(&s.data[hc & (s.data.size() - 1)]);
+  if (s.data.empty()) return;
+  const int64_t home = hc & (s.data.size() - 1);
+  prefetchLine(&s.data[home]);
+  s.filled.prefetch(home);
 }
 
 // Once the home slot has arrived: the word stored under the same code in it
@@ -186,10 +204,10 @@ void prefetchStoredWord(const HashSet& s, HashCode hc) {
 
 void incl(HashSet& s, std::string_view word) {
   runtime::FrameScope frame(kInclSite);
-  inclInFrame(s, word, 0, false, false, frame);
+  inclInFrame(s, word, 0, false, nullptr, frame);
 }
 
-void inclKnown(HashSet& s, std::span<const KnownWord> words) {
+void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
   // incl runs once per word: its frame is built once for all of them.
   runtime::ReusedFrame inclFrame(kInclSite);
   for (size_t i = 0; i < std::min(kSlotsAhead, words.size()); ++i) prefetchHomeSlot(s, words[i].code);
@@ -197,7 +215,7 @@ void inclKnown(HashSet& s, std::span<const KnownWord> words) {
     if (i + kSlotsAhead < words.size()) prefetchHomeSlot(s, words[i + kSlotsAhead].code);
     if (i + kStoredWordsAhead < words.size()) prefetchStoredWord(s, words[i + kStoredWordsAhead].code);
     runtime::ReusedFrameScope frame(inclFrame);
-    inclInFrame(s, words[i].word, words[i].code, true, words[i].mark, frame);
+    inclInFrame(s, words[i].word, words[i].code, true, markOf, frame);
   }
 }
 
