@@ -22,8 +22,10 @@ class FarWords {
   // array about as many come back, and more follow.
   void reset(int64_t slotCount);
 
-  // Asks the processor to fetch where a search for a code begins.
+  // Ask the processor to fetch where a search begins: for a word's code,
+  // and for a word among others of its code; only hints.
   void prefetch(HashCode code) const noexcept { byCode_.prefetch(key_.ofCode(code)); }
+  void prefetchAmongItsCode(std::string_view word) const noexcept { byBytes_.prefetch(key_.ofBytes(word)); }
 
   // The slot of data that holds word, if it was filed; -1 otherwise.
   int64_t find(const SlotArray& data, std::string_view word, HashCode code) const;

@@ -43,6 +43,10 @@ class SlotsByKey {
       // larger table, unless the slot numbers leave too few of them.
       const bool entriesKeepPlaces = std::countr_zero(tagMask_) <= larger.shift_;
       for (uint64_t at = 0; at < length_; ++at) {
+        // The entries land all over the larger table: each place is fetched a few entries early.
+        if (const uint64_t ahead = at + kPlacesAhead; entriesKeepPlaces && ahead < length_) {
+          larger.prefetch(entries()[ahead]);
+        }
         const uint64_t entry = entries()[at];
         if (entry == 0) continue;
         larger.place(entriesKeepPlaces ? entry : keyOf(slotOf(entry)), slotOf(entry));
@@ -62,6 +66,8 @@ class SlotsByKey {
  private:
   // One page of entries to begin with.
   static constexpr uint64_t kFirstLength = 512;
+  // How many entries ahead growth fetches where an entry goes.
+  static constexpr uint64_t kPlacesAhead = 16;
 
   // A table of length entries, none used, for the same slot numbers.
   SlotsByKey emptyCopy(uint64_t length) const;

@@ -131,7 +131,11 @@ void enlarge(HashSet& s) {
     // too: the place where it will be filed is fetched a few words early.
     if (const int64_t ahead = i + kFarWordsAhead; ahead < old.size()) {
       const HashCode code = old[ahead].code;
-      if (code != 0 && ((ahead - (code & oldMask)) & oldMask) >= kNearSlots) s.far.prefetch(code);
+      if (code != 0 && ((ahead - (code & oldMask)) & oldMask) >= kNearSlots) {
+        s.far.prefetch(code);
+        // Next to a word of the same code, it is probably filed by its bytes.
+        if (old[ahead - 1].code == code) s.far.prefetchAmongItsCode(WordArena::wordAt(old[ahead].word));
+      }
     }
     const Slot& slot = old[i];
     if (isFilled(slot.code)) {
@@ -185,19 +189,24 @@ void prefetchHomeSlot(const HashSet& s, HashCode hc) {
 // Once the home slot has arrived: the word stored under the same code in it
 // or in one of the next three slots is probably the one the lookup compares
 // with. Four filled slots of other codes hint at a long run, whose lookup
-// goes on among the far words.
-void prefetchStoredWord(const HashSet& s, HashCode hc) {
+// goes on among the far words; four of the word's own code, at many words
+// of one code, among which it is looked up by its bytes.
+void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   const int64_t mask = s.data.size() - 1;
   if (mask < 0) return;
+  const HashCode hc = next.code;
+  int64_t sameCode = 0;
   for (int64_t k = 0; k < 4; ++k) {
     const Slot& slot = s.data[(hc + k) & mask];
+    if (slot.code == 0) return;
     if (slot.code == hc) {
-      prefetchLine(WordArena::unmarked(slot.word));
+      if (sameCode++ == 0) prefetchLine(WordArena::unmarked(slot.word));
+    } else if (sameCode > 0) {
       return;
     }
-    if (slot.code == 0) return;
   }
-  s.far.prefetch(hc);
+  if (sameCode == 0) s.far.prefetch(hc);
+  if (sameCode == 4) s.far.prefetchAmongItsCode(next.word);
 }
 
 }  // namespace
@@ -213,7 +222,7 @@ void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
   for (size_t i = 0; i < std::min(kSlotsAhead, words.size()); ++i) prefetchHomeSlot(s, words[i].code);
   for (size_t i = 0; i < words.size(); ++i) {
     if (i + kSlotsAhead < words.size()) prefetchHomeSlot(s, words[i + kSlotsAhead].code);
-    if (i + kStoredWordsAhead < words.size()) prefetchStoredWord(s, words[i + kStoredWordsAhead].code);
+    if (i + kStoredWordsAhead < words.size()) prefetchStoredWord(s, words[i + kStoredWordsAhead]);
     runtime::ReusedFrameScope frame(inclFrame);
     inclInFrame(s, words[i].word, words[i].code, true, markOf, frame);
   }
