@@ -127,17 +127,18 @@ void enlarge(HashSet& s) {
   const int64_t oldMask = old.size() - 1;
   // Ascending old slot order decides who comes first when two words meet in the new array.
   for (int64_t i = 0; i < old.size(); ++i) {
-    // A word far from its home in the old array is likely far in the new one
-    // too: the place where it will be filed is fetched a few words early.
-    if (const int64_t ahead = i + kFarWordsAhead; ahead < old.size()) {
-      const HashCode code = old[ahead].code;
-      if (code != 0 && ((ahead - (code & oldMask)) & oldMask) >= kNearSlots) {
+    const Slot& slot = old[i];
+    // Far words come in runs, and a word far from its home in the old array
+    // is likely far in the new one too: after one, the place where the word
+    // a few slots on will be filed is fetched early.
+    const bool farWord = slot.code != 0 && ((i - (slot.code & oldMask)) & oldMask) >= kNearSlots;
+    if (const int64_t ahead = i + kFarWordsAhead; farWord && ahead < old.size()) {
+      if (const HashCode code = old[ahead].code; code != 0) {
         s.far.prefetch(code);
         // Next to a word of the same code, it is probably filed by its bytes.
         if (old[ahead - 1].code == code) s.far.prefetchAmongItsCode(WordArena::wordAt(old[ahead].word));
       }
     }
-    const Slot& slot = old[i];
     if (isFilled(slot.code)) {
       // The words are distinct, so probing for one stops at the first empty slot from its home.
       MW_AT(); const int64_t index = firstEmptySlotFrom(s, slot.code & mask);
