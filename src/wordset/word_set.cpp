@@ -190,8 +190,8 @@ void prefetchHomeSlot(const HashSet& s, HashCode hc) {
 // Once the home slot has arrived: the word stored under the same code in it
 // or in one of the next three slots is probably the one the lookup compares
 // with. Four filled slots of other codes hint at a long run, whose lookup
-// goes on among the far words; four of the word's own code, at many words
-// of one code, among which it is looked up by its bytes.
+// goes on among the far words; four of the word's own code hint at many
+// words of one code, among which it is looked up by its bytes.
 void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   const int64_t mask = s.data.size() - 1;
   if (mask < 0) return;

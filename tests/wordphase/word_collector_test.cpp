@@ -111,7 +111,8 @@ TEST(WordCollector, ClusteredTokensFillTheSetAsOneInclPerTokenWould) {
   for (int n = 0; n < 3000; ++n) text += std::to_string(10000000 + n) + "\n";
   for (int n = 0; n < 3000; ++n) {
     char time[32];
-    std::snprintf(time, sizeof time, n % 3 == 0 ? "%02dH%02dM%02dS " : "%02dh%02dm%02ds ", n / 3600, n / 60 % 60, n % 60);
+    const char* format = n % 3 == 0 ? "%02dH%02dM%02dS " : "%02dh%02dm%02ds ";
+    std::snprintf(time, sizeof time, format, n / 3600, n / 60 % 60, n % 60);
     text += time;
   }
   for (int n = 2999; n >= 0; n -= 7) text += std::to_string(10000000 + n) + "\t";

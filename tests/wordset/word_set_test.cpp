@@ -106,7 +106,8 @@ std::vector<std::string> wordsOfOneCode(int count, uint64_t mixedState) {
 // A state whose code has the given home slot at this capacity.
 uint64_t stateWithHome(int64_t home, int64_t capacity) {
   for (uint64_t state = 1;; ++state) {
-    if ((testing::referenceFinish(state) & static_cast<uint64_t>(capacity - 1)) == static_cast<uint64_t>(home)) return state;
+    const uint64_t code = testing::referenceFinish(state);
+    if ((code & static_cast<uint64_t>(capacity - 1)) == static_cast<uint64_t>(home)) return state;
   }
 }
 
