@@ -1,6 +1,8 @@
 // The word set against std::unordered_set<std::string> on the same words:
-// 10 million distinct short words, and 20 million words drawn from 100
-// thousand distinct ones. Time covers the insertions only; peak_MiB is the
+// 10 million distinct short words, 20 million words drawn from 100 thousand
+// distinct ones, 4 million eight-digit numbers (whose codes share their low
+// bits, so they fill long runs of slots), and 200 thousand words of 16 bytes
+// that all have one code. Time covers the insertions only; peak_MiB is the
 // growth of the peak resident memory while one set is built, measured in a
 // child process so that neither set nor the other runs disturb it.
 #include <benchmark/benchmark.h>
@@ -81,6 +83,44 @@ const Words& repeatedWords() {
   return words;
 }
 
+// 10000000 to 13999999.
+const Words& eightDigitNumbers() {
+  static const Words words = [] {
+    constexpr int kCount = 4'000'000;
+    Words words;
+    for (int n = 0; n < kCount; ++n) words.text += std::to_string(10'000'000 + n);
+    for (int n = 0; n < kCount; ++n) words.views.emplace_back(words.text.data() + 8 * n, 8);
+    return words;
+  }();
+  return words;
+}
+
+// Two 8-byte groups each, the second chosen so that the hash's state after
+// both mix steps is the same: r = h + v, r += r << 10, r ^= r >> 6 can be
+// undone for v.
+const Words& wordsOfOneCode() {
+  static const Words words = [] {
+    constexpr uint64_t kState = 0x0123456789ABCDEF;
+    uint64_t unshifted = kState;
+    for (int pass = 0; pass < 11; ++pass) unshifted = kState ^ (unshifted >> 6);
+    uint64_t inverseOf1025 = 1025;
+    for (int step = 0; step < 6; ++step) inverseOf1025 *= 2 - 1025 * inverseOf1025;
+    const uint64_t sum = unshifted * inverseOf1025;
+    constexpr size_t kCount = 200'000;
+    Words words;
+    words.text.resize(16 * kCount);
+    for (size_t n = 0; n < kCount; ++n) {
+      const uint64_t first = 0x6161616161616161 + n;
+      const uint64_t second = sum - monowords::wordset::hashMix(0, first);
+      std::memcpy(words.text.data() + 16 * n, &first, 8);
+      std::memcpy(words.text.data() + 16 * n + 8, &second, 8);
+    }
+    for (size_t n = 0; n < kCount; ++n) words.views.emplace_back(words.text.data() + 16 * n, 16);
+    return words;
+  }();
+  return words;
+}
+
 int64_t buildWordSet(const Words& words) {
   HashSet set = monowords::wordset::initHashSet(64);
   for (std::string_view word : words.views) monowords::wordset::incl(set, word);
@@ -149,9 +189,22 @@ void BM_UnorderedSetRepeated20M(benchmark::State& state) {
   runInsertions(state, buildUnorderedSet, repeatedWords());
 }
 
+void BM_WordSetNumbers4M(benchmark::State& state) { runInsertions(state, buildWordSet, eightDigitNumbers()); }
+void BM_UnorderedSetNumbers4M(benchmark::State& state) {
+  runInsertions(state, buildUnorderedSet, eightDigitNumbers());
+}
+void BM_WordSetOneCode200K(benchmark::State& state) { runInsertions(state, buildWordSet, wordsOfOneCode()); }
+void BM_UnorderedSetOneCode200K(benchmark::State& state) {
+  runInsertions(state, buildUnorderedSet, wordsOfOneCode());
+}
+
 BENCHMARK(BM_WordSetDistinct10M)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UnorderedSetDistinct10M)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WordSetRepeated20M)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UnorderedSetRepeated20M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WordSetNumbers4M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UnorderedSetNumbers4M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WordSetOneCode200K)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UnorderedSetOneCode200K)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

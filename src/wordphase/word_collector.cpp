@@ -25,35 +25,17 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset
       shortMemo_(memoIndexBits(textBytes)),
       longMemo_(memoIndexBits(textBytes) - 2) {}
 
-void WordCollector::insertOldest() {
-  Pending& token = pending_[oldest_];
-  wordset::inclKnownHC(words_, token.word, token.code, markOf_);
-  if (!token.memosActive) {
-    // Looked up while the memos rested: nothing to remember.
-  } else if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
-    shortMemo_.remember({token.key[0], token.key[1]});
-  } else if (token.tokenLength <= LongMemo::kMaxTokenBytes) {
-    longMemo_.remember(token.key);
-  }
-  oldest_ = (oldest_ + 1) % kDepth;
-  --count_;
+void WordCollector::queueWord(std::string_view token) {
+  wordset::KnownWord& next = queued_[queuedCount_];
+  // A token that is lowercase ASCII already is its own lowercased form.
+  next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, lowered_[queuedCount_]);
+  next.code = wordset::storedCodeOf(next.word);
+  if (++queuedCount_ == kQueueLength) insertQueued();
 }
 
-void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bool memosActive) {
-  if (count_ == kDepth) insertOldest();
-  Pending& next = pending_[(oldest_ + count_) % kDepth];
-  // A token that is lowercase ASCII already is its own lowercased form.
-  next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, next.room);
-  next.code = wordset::storedCodeOf(next.word);
-  next.key = key;
-  next.tokenLength = token.size();
-  next.memosActive = memosActive;
-  wordset::prefetchHomeSlot(words_, next.code);
-  ++count_;
-  // Half the queue later, the home slot has had time to arrive.
-  if (count_ > kDepth / 2) {
-    wordset::prefetchStoredWord(words_, pending_[(oldest_ + count_ - 1 - kDepth / 2) % kDepth].code);
-  }
+void WordCollector::insertQueued() {
+  wordset::inclKnown(words_, std::span(queued_.data(), queuedCount_), markOf_);
+  queuedCount_ = 0;
 }
 
 // Keys a token for its memo and asks for the bucket that the lookup reads
@@ -104,16 +86,18 @@ void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
   }
   // In text order; a token that repeats within the batch is added twice,
   // which leaves the set as once would.
-  static constexpr LongMemo::Key kNoKey{};
   for (; toAdd != 0; toAdd &= toAdd - 1) {
     const int i = __builtin_ctzll(toAdd);
     const std::string_view token = tokens_[i];
+    queueWord(token);
+    // The queued words reach the set in order, each before any later token,
+    // so a later copy of this token can skip the set already.
     if (!memosActive || token.size() > LongMemo::kMaxTokenBytes) {
-      enqueue(token, kNoKey, memosActive);
+      // Looked up while the memos rested, or too long for them: nothing to remember.
     } else if (token.size() <= ShortMemo::kMaxTokenBytes) {
-      enqueue(token, {shortKeys_[i][0], shortKeys_[i][1], 0, 0}, memosActive);
+      shortMemo_.remember(shortKeys_[i]);
     } else {
-      enqueue(token, longKeys_[i], memosActive);
+      longMemo_.remember(longKeys_[i]);
     }
   }
 }
@@ -143,7 +127,7 @@ void WordCollector::addText(std::string_view text) {
     }
   });
   lookUpBatch(count, end);
-  while (count_ > 0) insertOldest();
+  insertQueued();
 }
 
 }  // namespace monowords::wordphase

@@ -6,9 +6,10 @@
 //   tokens are looked up there a batch at a time, without a branch per
 //   token, since whether a token hits is unpredictable; on a text that
 //   hardly repeats itself the memo rests most of the time;
-// - other tokens are lowercased and hashed a few tokens ahead of their
-//   insertion, and their home slots prefetched, so the cache misses of a
-//   large slot array overlap instead of following one another.
+// - the other tokens are lowercased and hashed as they come and handed to
+//   the set a few dozen at a time, so that it can fetch their slots from
+//   memory ahead of their turn and the cache misses of a large slot array
+//   overlap instead of following one another.
 #pragma once
 
 #include <array>
@@ -42,19 +43,9 @@ class WordCollector {
   using ShortMemo = TokenMemo<2>;
   using LongMemo = TokenMemo<4>;
 
-  // A token on its way into the set: its lowercased form, that form's code,
-  // and the key of the raw token in the memo that can keep it, if any.
-  struct Pending {
-    std::string_view word;
-    wordset::HashCode code = 0;
-    LongMemo::Key key{};  // a short key in its first half
-    size_t tokenLength = 0;
-    bool memosActive = false;  // the memos were active, so the token is remembered once added
-    text::LowerBuffer room;  // holds word when lowercasing changed the token
-  };
-
-  // How many tokens are lowercased and hashed ahead of their insertion.
-  static constexpr size_t kDepth = 32;
+  // New tokens wait in a queue and go to the set this many at a time, so
+  // that it can fetch their slots ahead of their turn.
+  static constexpr size_t kQueueLength = 64;
 
   // After this many batches in a row with almost no memo hits, the memos
   // rest for kRestingBatches batches.
@@ -64,9 +55,9 @@ class WordCollector {
   void keyToken(size_t i, std::string_view token, const char* textEnd);
   void keyLong(size_t i, std::string_view token, const char* textEnd);
   void lookUpBatch(size_t count, const char* textEnd);
-  void enqueue(std::string_view token, const LongMemo::Key& key, bool memosActive);
+  void queueWord(std::string_view token);
   void noteHits(size_t hits, size_t count);
-  void insertOldest();
+  void insertQueued();
 
   wordset::HashSet& words_;
   wordset::MarkOf markOf_;
@@ -78,11 +69,12 @@ class WordCollector {
   std::array<ShortMemo::Key, kBatchSize> shortKeys_;
   std::array<LongMemo::Key, kBatchSize> longKeys_;
   std::array<uint32_t, kBatchSize> buckets_;
-  std::array<Pending, kDepth> pending_;
+  // The queue: the words of new tokens, lowercased and hashed, in text order.
+  std::array<wordset::KnownWord, kQueueLength> queued_;
+  std::array<text::LowerBuffer, kQueueLength> lowered_;  // holds a word when lowercasing changed its token
+  size_t queuedCount_ = 0;
   size_t coldBatches_ = 0;
   size_t restingBatches_ = 0;
-  size_t oldest_ = 0;
-  size_t count_ = 0;
 };
 
 }  // namespace monowords::wordphase

@@ -28,9 +28,14 @@ class WordArena {
     return (reinterpret_cast<uintptr_t>(place) >> kMarkShift) != 0;
   }
 
+  // The place without its mark: where the stored word begins in memory.
+  static const char* unmarked(const char* place) {
+    return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(place) & ~(uintptr_t{1} << kMarkShift));
+  }
+
   // The word stored at a place that store returned, marked or not.
   static std::string_view wordAt(const char* place) {
-    place = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(place) & ~(uintptr_t{1} << kMarkShift));
+    place = unmarked(place);
     const auto* bytes = reinterpret_cast<const unsigned char*>(place);
     // The length is written 7 bits a byte, lowest first; a set top bit means
     // another byte follows. Words below 128 bytes take a single length byte.

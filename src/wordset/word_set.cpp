@@ -1,10 +1,11 @@
 #include "wordset/word_set.h"
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
 
 #include "runtime/assert.h"
 #include "runtime/checked.h"
+#include "wordset/same_bytes.h"
 
 namespace monowords::wordset {
 
@@ -18,37 +19,56 @@ static_assert(defaultInitialSize > 0 && (defaultInitialSize & (defaultInitialSiz
 
 namespace {
 
+// A lookup walks this many slots from the word's home, which is as far as
+// almost every word of a set of well-spread codes sits. A word farther on is
+// filed among the far words, and the empty slot past a longer run is found
+// in the map of filled slots, so no lookup walks a long run.
+constexpr int64_t kNearSlots = 8;
+
+// How many old slots ahead growth fetches the place of a far word.
+constexpr int64_t kFarWordsAhead = 16;
+
 // Growth hands back the old array's memory in steps of this many slots (2 MiB,
 // one huge page).
 constexpr int64_t kReleaseStep = 131072;
 
-// Linear probing from the code's home slot until a slot matches or is empty.
-template <typename Matches>
-int64_t findSlot(const SlotArray& data, HashCode hc, Matches matches) {
-  const int64_t length = data.size();
+// What linear probing from the code's home slot finds: the slot that holds
+// the word, or -1 - the empty slot where the probing stops.
+int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc) {
+  const int64_t length = s.data.size();
   if (length == 0) return -1;
   const int64_t mask = checkedSub(length, 1);
   // The AND is taken on the two's-complement value, so negative codes use their low bits too.
   int64_t h = hc & mask;
-  while (isFilled(data[h].code)) {
+  for (int64_t walked = 0; walked < kNearSlots; ++walked) {
+    const Slot& slot = s.data[h];
+    if (!isFilled(slot.code)) return checkedSub(-1, h);
     // The stored code is compared first: a probe past another word costs one comparison.
-    if (data[h].code == hc && matches(data[h])) return h;
+    if (slot.code == hc && sameBytes(WordArena::wordAt(slot.word), word)) return h;
     h = nextTry(h, mask);
   }
-  return checkedSub(-1, h);
+  // The word is farther on, or absent and the run longer than the walk.
+  if (const int64_t far = s.far.find(s.data, word, hc); far >= 0) return far;
+  return checkedSub(-1, s.filled.firstEmptyFrom(h));
 }
 
-// Equal length and bytes. Short words, the common case, are compared in
-// place rather than through a library call.
-bool sameBytes(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (a.size() <= 8) {
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (a[i] != b[i]) return false;
-    }
-    return true;
+// The first empty slot at or after home: a short walk, then the map of
+// filled slots.
+int64_t firstEmptySlotFrom(const HashSet& s, int64_t home) {
+  const int64_t mask = s.data.size() - 1;
+  int64_t h = home;
+  for (int64_t walked = 0; walked < kNearSlots; ++walked) {
+    if (!isFilled(s.data[h].code)) return h;
+    h = nextTry(h, mask);
   }
-  return std::memcmp(a.data(), b.data(), a.size()) == 0;
+  return s.filled.firstEmptyFrom(h);
+}
+
+// Tells the lookup aids that slot index of data has been written.
+void noteFilled(HashSet& s, const SlotArray& data, int64_t index) {
+  s.filled.fill(index);
+  const int64_t mask = data.size() - 1;
+  if (((index - (data[index].code & mask)) & mask) >= kNearSlots) s.far.file(data, index);
 }
 
 }  // namespace
@@ -64,6 +84,8 @@ void init(HashSet& s, int64_t initialSize) {
   MW_AT(); MW_ASSERT(isPowerOfTwo(initialSize));
   MW_AT(); s.counter = 0;
   s.data = SlotArray(initialSize);
+  s.filled = FilledSlots(initialSize);
+  s.far.reset(initialSize);
 }
 
 HashSet initHashSet(int64_t initialSize) {
@@ -75,19 +97,12 @@ HashSet initHashSet(int64_t initialSize) {
 
 int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc) {
   MW_FRAME("rawGetKnownHC");
-  // The lengths are compared before the bytes.
-  MW_AT(); return findSlot(s.data, hc, [word](const Slot& slot) { return sameBytes(WordArena::wordAt(slot.word), word); });
-}
-
-int64_t rawGetKnownHC(const HashSet& s, const Slot& stored) {
-  MW_FRAME("rawGetKnownHC");
-  MW_AT(); return findSlot(s.data, stored.code, [&stored](const Slot& slot) { return slot.word == stored.word; });
+  MW_AT(); return findSlot(s, word, hc);
 }
 
 int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc) {
   MW_FRAME("rawGet");
-  MW_AT(); hc = hash(word);
-  if (hc == 0) hc = kZeroHashReplacement;
+  MW_AT(); hc = storedCodeOf(word);
   MW_AT(); return rawGetKnownHC(s, word, hc);
 }
 
@@ -99,17 +114,34 @@ void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64
   }
   MW_AT(); runtime::checkIndex(index, data.size());
   data[index] = Slot{hc, word};
+  MW_AT(); noteFilled(s, data, index);
 }
 
 void enlarge(HashSet& s) {
   MW_FRAME("enlarge");
   MW_AT(); SlotArray old(checkedMul(s.data.size(), 2));
   std::swap(old, s.data);
+  s.filled = FilledSlots(s.data.size());
+  s.far.reset(s.data.size());
+  const int64_t mask = s.data.size() - 1;
+  const int64_t oldMask = old.size() - 1;
   // Ascending old slot order decides who comes first when two words meet in the new array.
   for (int64_t i = 0; i < old.size(); ++i) {
     const Slot& slot = old[i];
+    // Far words come in runs, and a word far from its home in the old array
+    // is likely far in the new one too: after one, the place where the word
+    // a few slots on will be filed is fetched early.
+    const bool farWord = slot.code != 0 && ((i - (slot.code & oldMask)) & oldMask) >= kNearSlots;
+    if (const int64_t ahead = i + kFarWordsAhead; farWord && ahead < old.size()) {
+      if (const HashCode code = old[ahead].code; code != 0) {
+        s.far.prefetch(code);
+        // Next to a word of the same code, it is probably filed by its bytes.
+        if (old[ahead - 1].code == code) s.far.prefetchAmongItsCode(WordArena::wordAt(old[ahead].word));
+      }
+    }
     if (isFilled(slot.code)) {
-      MW_AT(); int64_t index = checkedSub(-1, rawGetKnownHC(s, slot));
+      // The words are distinct, so probing for one stops at the first empty slot from its home.
+      MW_AT(); const int64_t index = firstEmptySlotFrom(s, slot.code & mask);
       MW_AT(); rawInsert(s, s.data, slot.word, slot.code, index);
     }
     // The old slots below i are never read again, so their memory can go now.
@@ -121,11 +153,10 @@ namespace {
 
 constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
 
-// The body of incl, shared by its two entries and run in incl's frame, so
-// the lines recorded here are the lines of incl. Without a known code the
-// word is hashed by rawGet.
-void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, MarkOf markOf,
-                 runtime::FrameScope& frame) {
+// The body of incl, run in incl's frame, so the lines recorded here are the
+// lines of incl. Without a known code the word is hashed by rawGet.
+template <typename InclFrame>
+void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, MarkOf markOf, InclFrame& frame) {
   if (s.data.empty()) {
     MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
     MW_AT_IN(frame); init(s, defaultInitialSize);
@@ -142,6 +173,43 @@ void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, M
   MW_AT_IN(frame); s.counter = checkedAdd(s.counter, 1);
 }
 
+// How far ahead of its turn a word's home slot is fetched, and how far ahead
+// the stored word that its lookup will probably compare with.
+constexpr size_t kSlotsAhead = 16;
+constexpr size_t kStoredWordsAhead = 8;
+
+// The home slot, and the bit that says whether it is filled, which an
+// insertion there sets.
+void prefetchHomeSlot(const HashSet& s, HashCode hc) {
+  if (s.data.empty()) return;
+  const int64_t home = hc & (s.data.size() - 1);
+  runtime::prefetchLine(&s.data[home]);
+  s.filled.prefetch(home);
+}
+
+// Once the home slot has arrived: the word stored under the same code in it
+// or in one of the next three slots is probably the one the lookup compares
+// with. Four filled slots of other codes hint at a long run, whose lookup
+// goes on among the far words; four of the word's own code hint at many
+// words of one code, among which it is looked up by its bytes.
+void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
+  const int64_t mask = s.data.size() - 1;
+  if (mask < 0) return;
+  const HashCode hc = next.code;
+  int64_t sameCode = 0;
+  for (int64_t k = 0; k < 4; ++k) {
+    const Slot& slot = s.data[(hc + k) & mask];
+    if (slot.code == 0) return;
+    if (slot.code == hc) {
+      if (sameCode++ == 0) runtime::prefetchLine(WordArena::unmarked(slot.word));
+    } else if (sameCode > 0) {
+      return;
+    }
+  }
+  if (sameCode == 0) s.far.prefetch(hc);
+  if (sameCode == 4) s.far.prefetchAmongItsCode(next.word);
+}
+
 }  // namespace
 
 void incl(HashSet& s, std::string_view word) {
@@ -149,9 +217,16 @@ void incl(HashSet& s, std::string_view word) {
   inclInFrame(s, word, 0, false, nullptr, frame);
 }
 
-void inclKnownHC(HashSet& s, std::string_view word, HashCode hc, MarkOf markOf) {
-  runtime::FrameScope frame(kInclSite);
-  inclInFrame(s, word, hc, true, markOf, frame);
+void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
+  // incl runs once per word: its frame is built once for all of them.
+  runtime::ReusedFrame inclFrame(kInclSite);
+  for (size_t i = 0; i < std::min(kSlotsAhead, words.size()); ++i) prefetchHomeSlot(s, words[i].code);
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i + kSlotsAhead < words.size()) prefetchHomeSlot(s, words[i + kSlotsAhead].code);
+    if (i + kStoredWordsAhead < words.size()) prefetchStoredWord(s, words[i + kStoredWordsAhead]);
+    runtime::ReusedFrameScope frame(inclFrame);
+    inclInFrame(s, words[i].word, words[i].code, true, markOf, frame);
+  }
 }
 
 }  // namespace monowords::wordset

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "runtime/checked.h"
 #include "runtime/frames.h"
 #include "runtime/prefetch.h"
+#include "wordset/far_words.h"
+#include "wordset/filled_slots.h"
 #include "wordset/slot_array.h"
 #include "wordset/string_hash.h"
 #include "wordset/word_arena.h"
@@ -24,6 +27,11 @@ struct HashSet {
   SlotArray data;       // its length is the capacity, a power of two once set up
   int64_t counter = 0;  // the number of words stored
   WordArena words;      // the set's own copies of its words
+  // Lookup aids, kept in step with data. They spare a lookup the walk along
+  // a long run of filled slots but give the answers that walk would give;
+  // no slot depends on them.
+  FilledSlots filled;  // which slots are filled
+  FarWords far;        // the words that sit far past their home slot
 };
 
 inline bool isPowerOfTwo(int64_t x) {
@@ -49,55 +57,38 @@ bool mustRehash(int64_t length, int64_t counter);
 HashSet initHashSet(int64_t initialSize);
 void init(HashSet& s, int64_t initialSize);
 
-// Adds the word unless it is present; only a new word is copied.
-void incl(HashSet& s, std::string_view word);
-// Decides the mark a word is stored with (see forEachMarkedWord).
-using MarkOf = bool (*)(std::string_view word);
-
-// incl for a word whose code (its hash, 0 replaced) the caller has worked out
-// already, for example to prefetch its home slot a few words ahead. A new
-// word is stored with the mark markOf gives it; markOf runs once per word.
-void inclKnownHC(HashSet& s, std::string_view word, HashCode hc, MarkOf markOf);
-
 // The word's code as the set stores it: its hash, with 0 replaced.
 inline HashCode storedCodeOf(std::string_view word) {
-  HashCode hc = hash(word);
+  const HashCode hc = hash(word);
   return hc == 0 ? kZeroHashReplacement : hc;
 }
 
-// Asks the processor to fetch the home slot of a code early; only a hint.
-inline void prefetchHomeSlot(const HashSet& s, HashCode hc) {
-  if (!s.data.empty()) runtime::prefetchLine(&s.data[hc & (s.data.size() - 1)]);
-}
+// Adds the word unless it is present; only a new word is copied.
+void incl(HashSet& s, std::string_view word);
 
-// Once the home slot has arrived: the word stored under the same code in it
-// or in one of the next three slots is probably the one a lookup compares
-// with, so fetch it early too. Only a hint; it changes nothing.
-inline void prefetchStoredWord(const HashSet& s, HashCode hc) {
-  const int64_t mask = s.data.size() - 1;
-  if (mask < 0) return;
-  for (int64_t k = 0; k < 4; ++k) {
-    const Slot& slot = s.data[(hc + k) & mask];
-    if (slot.code == hc) {
-      runtime::prefetchLine(slot.word);
-      return;
-    }
-    if (slot.code == 0) return;
-  }
-}
+// A word on its way into the set, hashed already: code is storedCodeOf(word).
+struct KnownWord {
+  std::string_view word;
+  HashCode code = 0;
+};
 
+// Decides the mark a new word is stored with (see forEachMarkedWord).
+using MarkOf = bool (*)(std::string_view word);
+
+// Adds the words in order, each exactly as incl would; a new one is stored
+// with the mark markOf gives it (none without markOf), and markOf runs once
+// per new word. Knowing their codes before their turn, the set fetches the
+// slots they will read from memory early, so that the waits overlap.
+void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf);
 
 // The index of the slot holding the word, or -1 - i for the empty slot i at
 // which the search stopped; -1 when the set has no slots. rawGet hashes the
 // word and hands the code back through hc.
 int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc);
 int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc);
-// The same for a word the set already holds, given by a slot that holds it
-// (an old slot during growth): the set's words are distinct, so equal places
-// mean equal words, and growth finds a slot without reading the word's bytes.
-int64_t rawGetKnownHC(const HashSet& s, const Slot& stored);
 
-// Writes slot index of data (the set's slot array) with a stored word's place and code.
+// Writes slot index of data, the set's slot array, with a stored word's place
+// and code.
 void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index);
 
 // Doubles the capacity and places every word again under its stored code.
@@ -113,7 +104,7 @@ void walkWords(const HashSet& s, Wanted wanted, OnWord&& onWord) {
   const int64_t length = s.data.size();
   for (int64_t i = 0; i < length; ++i) {
     const Slot& ahead = s.data[i + kAhead < length ? i + kAhead : i];
-    if (ahead.code != 0 && wanted(ahead.word)) runtime::prefetchLine(WordArena::wordAt(ahead.word).data());
+    if (ahead.code != 0 && wanted(ahead.word)) runtime::prefetchLine(WordArena::unmarked(ahead.word));
     const Slot& slot = s.data[i];
     if (isFilled(slot.code) && wanted(slot.word)) onWord(WordArena::wordAt(slot.word));
   }

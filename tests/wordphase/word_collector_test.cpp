@@ -1,6 +1,7 @@
 #include "wordphase/word_collector.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,23 @@ TEST(WordCollector, ATextThatHardlyRepeatsItselfStillFillsTheSetExactly) {
   for (int i = 0; i < 30000; ++i) add('W', (i * 13) % 30000 * 7, ' ');
   for (int i = 0; i < 5000; ++i) add('v', i, '\t');
   const std::vector<std::string> texts = {text};
+  EXPECT_EQ(collectedSlots(texts), referenceSlots(texts));
+}
+
+TEST(WordCollector, ClusteredTokensFillTheSetAsOneInclPerTokenWould) {
+  // Eight-digit numbers and clock times, whose codes share their low bits
+  // and fill long runs of slots; each comes twice, the second time in
+  // another order and some in upper case, so the memo sees repeats.
+  std::string text;
+  for (int n = 0; n < 3000; ++n) text += std::to_string(10000000 + n) + "\n";
+  for (int n = 0; n < 3000; ++n) {
+    char time[32];
+    const char* format = n % 3 == 0 ? "%02dH%02dM%02dS " : "%02dh%02dm%02ds ";
+    std::snprintf(time, sizeof time, format, n / 3600, n / 60 % 60, n % 60);
+    text += time;
+  }
+  for (int n = 2999; n >= 0; n -= 7) text += std::to_string(10000000 + n) + "\t";
+  const std::vector<std::string> texts = {text, text};
   EXPECT_EQ(collectedSlots(texts), referenceSlots(texts));
 }
 

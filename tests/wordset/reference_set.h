@@ -28,6 +28,13 @@ class ReferenceSet {
     ++count_;
   }
 
+  // The slot that holds word, or -1 - the empty slot where probing for it stops.
+  int64_t lookUp(std::string_view word) const {
+    int64_t code = referenceHash(word);
+    if (code == 0) code = 314159265;
+    return find(code, word);
+  }
+
   int64_t capacity() const { return static_cast<int64_t>(codes_.size()); }
   int64_t count() const { return count_; }
 

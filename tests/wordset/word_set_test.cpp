@@ -5,6 +5,10 @@
 
 #include "support/failure_of.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -14,6 +18,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/unhandled.h"
+#include "wordset/reference_hash.h"
 #include "wordset/reference_set.h"
 
 namespace monowords::wordset {
@@ -38,6 +43,18 @@ std::vector<std::pair<int64_t, std::string>> filledSlots(const HashSet& s) {
 
 int64_t capacity(const HashSet& s) { return s.data.size(); }
 
+// The most filled slots in a row, counting a run that goes on from the last
+// slot to slot 0 as one.
+int64_t longestRun(const HashSet& s) {
+  int64_t longest = 0;
+  int64_t run = 0;
+  for (int64_t i = 0; i < 2 * capacity(s); ++i) {
+    run = isFilled(s.data[i % capacity(s)].code) ? run + 1 : 0;
+    longest = std::max(longest, std::min(run, capacity(s)));
+  }
+  return longest;
+}
+
 std::string numberedWord(int n) {
   std::string word = "w";
   word += std::to_string(n);
@@ -52,6 +69,75 @@ std::vector<std::string> splitBlanks(const std::string& text) {
 }
 
 using ::monowords::testing::failureOf;
+
+// Undoes r ^ (r >> 6), the last step of the mix: each pass recovers six more
+// of the top bits.
+uint64_t undoShiftXor6(uint64_t mixed) {
+  uint64_t r = mixed;
+  for (int pass = 0; pass < 11; ++pass) r = mixed ^ (r >> 6);
+  return r;
+}
+
+// The inverse of 1025 modulo 2^64, by Newton's iteration.
+constexpr uint64_t kInverseOf1025 = [] {
+  uint64_t inverse = 1025;
+  for (int step = 0; step < 6; ++step) inverse *= 2 - 1025 * inverse;
+  return inverse;
+}();
+static_assert(kInverseOf1025 * 1025 == 1);
+
+// Words of 16 bytes that all hash to the same code: the second 8-byte group
+// is chosen so that the state after both mix steps is mixedState, whatever
+// the first group.
+std::vector<std::string> wordsOfOneCode(int count, uint64_t mixedState) {
+  const uint64_t sum = undoShiftXor6(mixedState) * kInverseOf1025;  // state after one step plus second group
+  std::vector<std::string> words;
+  for (int n = 0; n < count; ++n) {
+    const uint64_t first = 0x3030303030303030 + static_cast<uint64_t>(n);
+    const uint64_t second = sum - testing::referenceMix(0, first);
+    std::string word(16, '\0');
+    std::memcpy(word.data(), &first, 8);
+    std::memcpy(word.data() + 8, &second, 8);
+    words.push_back(word);
+  }
+  return words;
+}
+
+// A state whose code has the given home slot at this capacity.
+uint64_t stateWithHome(int64_t home, int64_t capacity) {
+  for (uint64_t state = 1;; ++state) {
+    const uint64_t code = testing::referenceFinish(state);
+    if ((code & static_cast<uint64_t>(capacity - 1)) == static_cast<uint64_t>(home)) return state;
+  }
+}
+
+std::vector<std::string> numbered(int count, const std::function<std::string(int)>& wordFor) {
+  std::vector<std::string> words;
+  for (int n = 0; n < count; ++n) words.push_back(wordFor(n));
+  return words;
+}
+
+std::string clockTime(int seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+std::string zeroPadded(int n, int width) {
+  std::string digits = std::to_string(n);
+  return std::string(width - digits.size(), '0') + digits;
+}
+
+// Words whose home slots at this capacity all lie in the last few slots, so
+// that their run goes on past the last slot into slot 0 and beyond.
+std::vector<std::string> wordsHomedNearTheEnd(int count, int64_t capacity) {
+  std::vector<std::string> words;
+  for (int n = 0; static_cast<int>(words.size()) < count; ++n) {
+    std::string word = "end" + std::to_string(n);
+    if ((hash(word) & (capacity - 1)) >= capacity - 8) words.push_back(word);
+  }
+  return words;
+}
 
 TEST(WordSet, UntouchedSetYieldsNothing) {
   HashSet s = initHashSet(64);
@@ -223,6 +309,61 @@ TEST(WordSet, MatchesThePlainModelOverManyInsertions) {
   }
   EXPECT_GT(s.counter, 100000) << "the run should grow the set many times";
   EXPECT_EQ(filledSlots(s), model.slots());
+}
+
+TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
+  // Inputs whose codes share their low bits, so that their words form runs
+  // of filled slots far longer than probing ever walks; every growth
+  // happens in the middle of such a run.
+  struct Case {
+    const char* name;
+    int64_t initialSize;
+    std::vector<std::string> added;
+    std::vector<std::string> absent;  // never added, looked up at the end
+  };
+  const std::vector<std::string> oneCode = wordsOfOneCode(1500, 0x0123456789ABCDEF);
+  const std::vector<std::string> oneCodeAtTheEnd = wordsOfOneCode(600, stateWithHome(1023, 1024));
+  const std::vector<std::string> nearTheEnd = wordsHomedNearTheEnd(650, 1024);
+  const Case kCases[] = {
+      {"eight-digit numbers", 64, numbered(3000, [](int n) { return std::to_string(10000000 + n); }),
+       numbered(300, [](int n) { return std::to_string(10003000 + n); })},
+      {"clock times", 64, numbered(6000, [](int n) { return clockTime(n); }),
+       numbered(300, [](int n) { return clockTime(6000 + n); })},
+      {"zero-padded ids of 16 bytes", 64, numbered(3000, [](int n) { return zeroPadded(n, 16); }),
+       numbered(300, [](int n) { return zeroPadded(3000 + n, 16); })},
+      {"words of one code", 64, {oneCode.begin(), oneCode.end() - 100}, {oneCode.end() - 100, oneCode.end()}},
+      {"words of one code homed at the last slot", 1024, {oneCodeAtTheEnd.begin(), oneCodeAtTheEnd.end() - 10},
+       {oneCodeAtTheEnd.end() - 10, oneCodeAtTheEnd.end()}},
+      {"a run past the last slot", 1024, {nearTheEnd.begin(), nearTheEnd.end() - 10},
+       {nearTheEnd.end() - 10, nearTheEnd.end()}},
+  };
+  for (const std::string& word : oneCode) ASSERT_EQ(hash(word), hash(oneCode[0])) << "the words share one code";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HashSet s = initHashSet(c.initialSize);
+    testing::ReferenceSet model(c.initialSize);
+    for (size_t i = 0; i < c.added.size(); ++i) {
+      incl(s, c.added[i]);
+      model.add(c.added[i]);
+      ASSERT_EQ(capacity(s), model.capacity()) << "after insertion " << i;
+      ASSERT_EQ(s.counter, model.count()) << "after insertion " << i;
+    }
+    EXPECT_EQ(filledSlots(s), model.slots());
+    EXPECT_GE(longestRun(s), 100) << "the words should cluster";
+    // Present words are found in their slots; for absent ones the lookups
+    // name the empty slot where probing stops.
+    for (const auto* words : {&c.added, &c.absent}) {
+      for (const std::string& word : *words) {
+        HashCode hc = 0;
+        ASSERT_EQ(rawGet(s, word, hc), model.lookUp(word)) << "word " << ::testing::PrintToString(word);
+        ASSERT_EQ(rawGetKnownHC(s, word, hc), model.lookUp(word));
+      }
+    }
+    // Adding every word again changes nothing.
+    for (const std::string& word : c.added) incl(s, word);
+    EXPECT_EQ(s.counter, model.count());
+    EXPECT_EQ(filledSlots(s), model.slots());
+  }
 }
 
 TEST(WordSet, GrowthTestAtTheBoundaries) {

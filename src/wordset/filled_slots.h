@@ -1,0 +1,47 @@
+// Which slots of a slot array are filled, as a tree of bitmaps: a bit per
+// slot, and above it a bit per 64-bit word of the level below, set when that
+// word is all ones. The first empty slot at or after a given one is found in
+// a few steps up and down the tree, however long the run of filled slots in
+// between: each step passes over 64 times more slots than the one below.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "runtime/page_memory.h"
+#include "runtime/prefetch.h"
+
+namespace monowords::wordset {
+
+class FilledSlots {
+ public:
+  FilledSlots() noexcept = default;
+  // length slots, all empty.
+  explicit FilledSlots(int64_t length);
+
+  void fill(int64_t slot) noexcept;
+
+  // Asks the processor to fetch the bit of slot; only a hint.
+  void prefetch(int64_t slot) const noexcept {
+    runtime::prefetchLine(&levels_[0][static_cast<uint64_t>(slot) / 64]);
+  }
+
+  // The first empty slot at or after slot, going up from the last slot to
+  // slot 0, as linear probing walks. At least one slot must be empty.
+  int64_t firstEmptyFrom(int64_t slot) const noexcept;
+
+ private:
+  // 64 bits a word: eleven levels cover 2^66 slots, more than an int64_t counts.
+  static constexpr int kMaxLevels = 11;
+
+  // The first clear bit at or after bit of the bottom level, or -1 when
+  // every bit from there to the end is set.
+  int64_t firstClearFrom(uint64_t bit) const noexcept;
+
+  runtime::PageRegion words_;
+  std::array<uint64_t*, kMaxLevels> levels_{};  // level 0 is the bit per slot
+  std::array<uint64_t, kMaxLevels> bits_{};     // how many bits each level holds
+  int top_ = 0;                                 // the level that fits in one word
+};
+
+}  // namespace monowords::wordset

@@ -1,0 +1,38 @@
+// Hashes keyed with a secret drawn from the operating system once per run.
+// They only choose where the set's lookup aids file a word, never a slot, so
+// the output does not depend on the secret; and since no input can know it,
+// none can make these hashes collide on purpose, as anyone can with the
+// fixed string hash.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "wordset/string_hash.h"
+
+namespace monowords::wordset {
+
+class RunKey {
+ public:
+  // The run's secret, drawn on first use.
+  RunKey();
+
+  // Mixes a hash code under the key.
+  uint64_t ofCode(HashCode code) const noexcept {
+    return foldedProduct(foldedProduct(static_cast<uint64_t>(code) ^ secret_[0], secret_[1]) ^ secret_[2], secret_[3]);
+  }
+
+  // Mixes every byte of a word under the key.
+  uint64_t ofBytes(std::string_view bytes) const noexcept;
+
+ private:
+  // The 128-bit product of a and b, its two halves folded into one.
+  static uint64_t foldedProduct(uint64_t a, uint64_t b) noexcept {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
+  }
+
+  uint64_t secret_[4];
+};
+
+}  // namespace monowords::wordset

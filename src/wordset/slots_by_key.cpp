@@ -1,0 +1,39 @@
+#include "wordset/slots_by_key.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "runtime/checked.h"
+
+namespace monowords::wordset {
+
+void SlotsByKey::reset(int64_t slotCount, int64_t expected) {
+  // Slot numbers plus one run up to slotCount; the bits above them keep the key's.
+  const int slotBits = std::bit_width(static_cast<uint64_t>(slotCount));
+  *this = SlotsByKey();
+  tagMask_ = slotBits >= 64 ? 0 : ~uint64_t{0} << slotBits;
+  if (expected > 0) *this = emptyCopy(lengthFor(expected));
+}
+
+uint64_t SlotsByKey::lengthFor(int64_t entries) {
+  return std::max(kFirstLength, std::bit_ceil(static_cast<uint64_t>(runtime::checkedMul(entries, 2))));
+}
+
+SlotsByKey SlotsByKey::emptyCopy(uint64_t length) const {
+  SlotsByKey copy;
+  copy.table_ = runtime::PageRegion(
+      static_cast<size_t>(runtime::checkedMul(static_cast<int64_t>(length), static_cast<int64_t>(sizeof(uint64_t)))));
+  copy.length_ = length;
+  copy.shift_ = 64 - std::countr_zero(length);
+  copy.tagMask_ = tagMask_;
+  return copy;
+}
+
+void SlotsByKey::place(uint64_t key, int64_t slot) noexcept {
+  uint64_t at = key >> shift_;
+  while (entries()[at] != 0) at = (at + 1) & (length_ - 1);
+  entries()[at] = (key & tagMask_) | static_cast<uint64_t>(slot + 1);
+  ++count_;
+}
+
+}  // namespace monowords::wordset

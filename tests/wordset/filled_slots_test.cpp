@@ -1,0 +1,84 @@
+#include "wordset/filled_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace monowords::wordset {
+namespace {
+
+// The first empty slot at or after from, wrapping to slot 0, one slot at a time.
+int64_t plainFirstEmpty(const std::vector<bool>& filled, int64_t from) {
+  const auto length = static_cast<int64_t>(filled.size());
+  for (int64_t k = 0; k < length; ++k) {
+    const int64_t slot = (from + k) % length;
+    if (!filled[slot]) return slot;
+  }
+  return -1;
+}
+
+TEST(FilledSlots, FindsTheFirstEmptySlotAsAPlainScanDoes) {
+  struct Case {
+    int64_t length;
+    double fillRate;
+  };
+  // One, two and three levels of bitmaps; lengths that do not fill the last
+  // word of a level; nearly full arrays, whose runs span whole words and levels.
+  const Case kCases[] = {{1, 0.0},    {2, 0.5},     {63, 0.9},     {64, 0.97},    {65, 0.9},
+                         {4096, 0.99}, {4097, 0.999}, {1 << 14, 0.5}, {1 << 18, 0.9999}};
+  std::mt19937_64 random(15);
+  for (const Case& c : kCases) {
+    FilledSlots slots(c.length);
+    std::vector<bool> plain(c.length);
+    for (int64_t i = 0; i < c.length; ++i) {
+      if (std::uniform_real_distribution<>(0, 1)(random) < c.fillRate && i != c.length / 3) {
+        slots.fill(i);
+        plain[i] = true;
+      }
+    }
+    for (int64_t from = 0; from < c.length; from += 1 + c.length / 997) {
+      ASSERT_EQ(slots.firstEmptyFrom(from), plainFirstEmpty(plain, from)) << c.length << " slots, from " << from;
+    }
+    ASSERT_EQ(slots.firstEmptyFrom(c.length - 1), plainFirstEmpty(plain, c.length - 1)) << c.length;
+  }
+}
+
+TEST(FilledSlots, ARunUpToTheLastSlotWrapsToTheFirstEmptyOne) {
+  // Everything filled but one slot near the start: every search ends there,
+  // whether it starts before it or has to wrap past the last slot.
+  constexpr int64_t kLength = 1 << 13;
+  FilledSlots slots(kLength);
+  for (int64_t i = 0; i < kLength; ++i) {
+    if (i != 100) slots.fill(i);
+  }
+  for (int64_t from : {int64_t{0}, int64_t{99}, int64_t{100}, int64_t{101}, int64_t{4095}, int64_t{4096},
+                       kLength - 1}) {
+    EXPECT_EQ(slots.firstEmptyFrom(from), 100) << "from " << from;
+  }
+  slots.fill(100);
+  FilledSlots fresh(kLength);
+  EXPECT_EQ(fresh.firstEmptyFrom(kLength - 1), kLength - 1);
+}
+
+TEST(FilledSlots, FillingInAnyOrderKeepsEveryAnswer) {
+  // Filling the slots one by one in a random order, the answers follow.
+  constexpr int64_t kLength = 5000;
+  std::vector<int64_t> order(kLength);
+  for (int64_t i = 0; i < kLength; ++i) order[i] = i;
+  std::shuffle(order.begin(), order.end(), std::mt19937_64(16));
+  FilledSlots slots(kLength);
+  std::vector<bool> plain(kLength);
+  for (int64_t k = 0; k + 1 < kLength; ++k) {
+    slots.fill(order[k]);
+    plain[order[k]] = true;
+    const int64_t from = order[(k * 7919) % kLength];
+    ASSERT_EQ(slots.firstEmptyFrom(from), plainFirstEmpty(plain, from)) << "after " << k + 1 << " fills";
+  }
+  EXPECT_EQ(slots.firstEmptyFrom(0), order[kLength - 1]);
+}
+
+}  // namespace
+}  // namespace monowords::wordset

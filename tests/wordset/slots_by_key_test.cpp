@@ -1,0 +1,80 @@
+#include "wordset/slots_by_key.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace monowords::wordset {
+namespace {
+
+// Every slot filed under a key, by a plain map from key to slots.
+class PlainSlotsByKey {
+ public:
+  void add(uint64_t key, int64_t slot) { slots_[key].push_back(slot); }
+  std::vector<int64_t> slotsOf(uint64_t key) const {
+    const auto found = slots_.find(key);
+    return found == slots_.end() ? std::vector<int64_t>{} : found->second;
+  }
+
+ private:
+  std::map<uint64_t, std::vector<int64_t>> slots_;
+};
+
+TEST(SlotsByKey, FindsWhatWasFiledThroughEveryGrowth) {
+  // Slot numbers of a small array leave most of an entry to the key; those
+  // of a huge one leave it a few bits only, and growing must then ask for
+  // the keys again.
+  for (const int64_t slotCount : {int64_t{1} << 20, int64_t{1} << 58}) {
+    std::mt19937_64 random(slotCount);
+    std::vector<uint64_t> keyOfSlot;
+    SlotsByKey table;
+    table.reset(slotCount, 0);
+    PlainSlotsByKey plain;
+    int askedForKeys = 0;
+    for (int64_t slot = 0; slot < 20000; ++slot) {
+      // A few keys come again, for other slots.
+      const uint64_t key = slot % 10 == 9 ? keyOfSlot[random() % keyOfSlot.size()] : random();
+      keyOfSlot.push_back(key);
+      table.add(key, slot, [&](int64_t other) {
+        ++askedForKeys;
+        return keyOfSlot[other];
+      });
+      plain.add(key, slot);
+    }
+    EXPECT_EQ(table.size(), 20000);
+    EXPECT_EQ(askedForKeys > 0, slotCount > (int64_t{1} << 40)) << slotCount << " slots";
+    for (int64_t slot = 0; slot < 20000; slot += 7) {
+      const uint64_t key = keyOfSlot[slot];
+      // The entries only filter by the key's bits; the question confirms the key.
+      const auto hasKey = [&](int64_t other) { return keyOfSlot[other] == key; };
+      EXPECT_THAT(plain.slotsOf(key), ::testing::Contains(table.find(key, hasKey)));
+      EXPECT_EQ(table.find(key, [slot](int64_t other) { return other == slot; }), slot);
+      EXPECT_EQ(table.find(key, [](int64_t) { return false; }), -1);
+    }
+    const uint64_t neverFiled = random();
+    EXPECT_EQ(table.find(neverFiled, [&](int64_t other) { return keyOfSlot[other] == neverFiled; }), -1);
+  }
+}
+
+TEST(SlotsByKey, ResettingEmptiesItWithRoomForWhatIsExpected) {
+  SlotsByKey table;
+  table.reset(1 << 13, 0);
+  EXPECT_EQ(table.find(42, [](int64_t) { return true; }), -1);
+  table.add(42, 7, [](int64_t) -> uint64_t { ADD_FAILURE() << "an empty table has no key to ask for"; return 0; });
+  EXPECT_EQ(table.find(42, [](int64_t) { return true; }), 7);
+  table.reset(1 << 13, 5000);
+  EXPECT_EQ(table.size(), 0);
+  EXPECT_EQ(table.find(42, [](int64_t) { return true; }), -1);
+  for (int64_t slot = 0; slot < 5000; ++slot) {
+    table.add(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, slot,
+              [](int64_t) -> uint64_t { ADD_FAILURE() << "the table grew although it had room"; return 0; });
+  }
+  EXPECT_EQ(table.find(uint64_t{4999} * 0x9E3779B97F4A7C15, [](int64_t) { return true; }), 4999);
+}
+
+}  // namespace
+}  // namespace monowords::wordset
