@@ -1,6 +1,7 @@
 // Cutting a piece out of a text with forgiving bounds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,13 +11,16 @@ namespace monowords::text {
 
 namespace detail {
 
+// Written without a branch on the empty piece, which the split cuts
+// wherever two separators meet: whether the next piece is empty is as good
+// as random.
 inline std::string_view clampedPiece(std::string_view s, int64_t first, int64_t last) {
   int64_t length = static_cast<int64_t>(s.size());
   if (first < 0) first = 0;
   if (last > length - 1) last = length - 1;
-  if (last < first) return {};
-  // Both bounds are within s now.
-  return {s.data() + first, static_cast<size_t>(last - first + 1)};
+  const bool empty = last < first;
+  // Both bounds are within s unless the piece is empty.
+  return {s.data() + (empty ? 0 : first), static_cast<size_t>(empty ? 0 : last - first + 1)};
 }
 
 }  // namespace detail
@@ -36,6 +40,19 @@ inline constexpr runtime::FrameSite kSubstrSite{"substr", __FILE__};
 inline std::string_view substr(runtime::ReusedFrame& frame, std::string_view s, int64_t first, int64_t last) {
   runtime::ReusedFrameScope scope(frame);
   MW_AT_IN(scope); return detail::clampedPiece(s, first, last);
+}
+
+// substr(s, first, last) for each pair that bounds(i) gives, i from 0 to
+// count - 1, written to pieces: one run of a frame built beforehand from
+// kSubstrSite for the whole row, for a caller that cuts many pieces at once.
+template <typename Bounds>
+void substrEach(runtime::ReusedFrame& frame, std::string_view s, size_t count, Bounds bounds,
+                std::string_view* pieces) {
+  runtime::ReusedFrameScope scope(frame);
+  MW_AT_IN(scope); for (size_t i = 0; i < count; ++i) {
+    const auto [first, last] = bounds(i);
+    pieces[i] = detail::clampedPiece(s, first, last);
+  }
 }
 
 // Everything from first to the end.
