@@ -3,147 +3,166 @@
 #include <algorithm>
 #include <bit>
 
-#include "text/split.h"
-
 namespace monowords::wordphase {
 namespace {
 
-// From 1024 buckets (32 KiB) for small inputs to 524288 (16 MiB) for inputs
-// of 128 MiB and more: one bucket per 256 to 512 bytes of text, enough to
-// keep most distinct tokens of a corpus, since a token pushed out of the
-// memo costs a whole lookup in the set when it comes again.
-int memoIndexBits(int64_t textBytes) {
-  const int bits = std::bit_width(static_cast<uint64_t>(std::max<int64_t>(textBytes, 1))) - 9;
-  return std::clamp(bits, 10, 19);
+using text::WindowedSplit;
+using wordset::kBatchReadBytes;
+
+// Every token the memo and the batch hash read in place is readable that far.
+static_assert(kBatchReadBytes >= TokenMemo::kKeyBytes && kBatchReadBytes >= text::kPaddedReadBytes);
+
+// The memo starts at 128 KiB and may grow to one slot per 128 bytes of text
+// (32 MiB for 128 MiB), enough for the distinct tokens of most texts.
+constexpr size_t kFirstMemoSlots = size_t{1} << 12;
+size_t maxMemoSlots(int64_t textBytes) {
+  const auto perSlot = static_cast<size_t>(std::max<int64_t>(textBytes, 0)) / 128;
+  return std::clamp(std::bit_ceil(std::max<size_t>(perSlot, 1)), kFirstMemoSlots, size_t{1} << 26);
 }
+
+// A window's tokens hold at most two windows of bytes (the first may have
+// begun before it) unless the first is a long one, lowercased on its own.
+constexpr size_t kLoweredRoom = text::lowerRoomFor(2 * WindowedSplit::kWindowBytes) + kBatchReadBytes;
+
+bool isLongToken(std::string_view token) { return token.size() > WindowedSplit::kWindowBytes; }
 
 }  // namespace
 
-WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf)
+WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf,
+                             const runtime::CpuFeatures& cpu)
     : words_(words),
       markOf_(markOf),
-      shortMemo_(memoIndexBits(textBytes)),
-      longMemo_(memoIndexBits(textBytes) - 2) {}
-
-void WordCollector::insertOldest() {
-  Pending& token = pending_[oldest_];
-  wordset::inclKnownHC(words_, token.word, token.code, markOf_);
-  if (!token.memosActive) {
-    // Looked up while the memos rested: nothing to remember.
-  } else if (token.tokenLength <= ShortMemo::kMaxTokenBytes) {
-    shortMemo_.remember({token.key[0], token.key[1]});
-  } else if (token.tokenLength <= LongMemo::kMaxTokenBytes) {
-    longMemo_.remember(token.key);
-  }
-  oldest_ = (oldest_ + 1) % kDepth;
-  --count_;
-}
-
-void WordCollector::enqueue(std::string_view token, const LongMemo::Key& key, bool memosActive) {
-  if (count_ == kDepth) insertOldest();
-  Pending& next = pending_[(oldest_ + count_) % kDepth];
-  // A token that is lowercase ASCII already is its own lowercased form.
-  next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, next.room);
-  next.code = wordset::storedCodeOf(next.word);
-  next.key = key;
-  next.tokenLength = token.size();
-  next.memosActive = memosActive;
-  wordset::prefetchHomeSlot(words_, next.code);
-  ++count_;
-  // Half the queue later, the home slot has had time to arrive.
-  if (count_ > kDepth / 2) {
-    wordset::prefetchStoredWord(words_, pending_[(oldest_ + count_ - 1 - kDepth / 2) % kDepth].code);
-  }
-}
-
-// Keys a token for its memo and asks for the bucket that the lookup reads
-// once the whole batch is keyed.
-inline void WordCollector::keyToken(size_t i, std::string_view token, const char* textEnd) {
-  if (token.size() <= ShortMemo::kMaxTokenBytes) [[likely]] {
-    shortKeys_[i] = ShortMemo::makeKey(token, textEnd);
-    buckets_[i] = shortMemo_.bucketOf(shortKeys_[i]);
-    shortMemo_.prefetch(buckets_[i]);
-  } else {
-    keyLong(i, token, textEnd);
-  }
-}
-
-// Tokens too long for the short memo are rare in most texts, so they are
-// keyed out of the loop that keys the batch.
-__attribute__((noinline)) void WordCollector::keyLong(size_t i, std::string_view token, const char* textEnd) {
-  if (token.size() <= LongMemo::kMaxTokenBytes) {
-    longKeys_[i] = LongMemo::makeKey(token, textEnd);
-    buckets_[i] = longMemo_.bucketOf(longKeys_[i]);
-    longMemo_.prefetch(buckets_[i]);
-  }
-}
-
-void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
-  // One bit for every token of the batch, none for an empty batch.
-  uint64_t toAdd = count == 0 ? 0 : ~uint64_t{0} >> (64 - count);
-  const bool memosActive = restingBatches_ == 0;
-  if (memosActive) {
-    // All keys first, with their buckets prefetched, so the lookups of the
-    // batch wait for memory side by side rather than one after another.
-    for (size_t i = 0; i < count; ++i) keyToken(i, tokens_[i], textEnd);
-    uint64_t known = 0;
-    for (size_t i = 0; i < count; ++i) {
-      const size_t length = tokens_[i].size();
-      bool hit = false;
-      if (length <= ShortMemo::kMaxTokenBytes) [[likely]] {
-        hit = shortMemo_.contains(buckets_[i], shortKeys_[i]);
-      } else if (length <= LongMemo::kMaxTokenBytes) {
-        hit = longMemo_.contains(buckets_[i], longKeys_[i]);
-      }
-      known |= uint64_t{hit} << i;
-    }
-    toAdd &= ~known;
-    noteHits(static_cast<size_t>(__builtin_popcountll(known)), count);
-  } else {
-    --restingBatches_;
-  }
-  // In text order; a token that repeats within the batch is added twice,
-  // which leaves the set as once would.
-  static constexpr LongMemo::Key kNoKey{};
-  for (; toAdd != 0; toAdd &= toAdd - 1) {
-    const int i = __builtin_ctzll(toAdd);
-    const std::string_view token = tokens_[i];
-    if (!memosActive || token.size() > LongMemo::kMaxTokenBytes) {
-      enqueue(token, kNoKey, memosActive);
-    } else if (token.size() <= ShortMemo::kMaxTokenBytes) {
-      enqueue(token, {shortKeys_[i][0], shortKeys_[i][1], 0, 0}, memosActive);
-    } else {
-      enqueue(token, longKeys_[i], memosActive);
-    }
-  }
-}
-
-void WordCollector::noteHits(size_t hits, size_t count) {
-  // Fewer than one hit in sixteen tokens, batch after batch, means the text
-  // hardly repeats itself (a word list, say): then the memos rest for a
-  // while, and their lookups and the cache they take are saved.
-  if (hits * 16 < count) {
-    if (++coldBatches_ == kColdBatchesBeforeRest) {
-      coldBatches_ = 0;
-      restingBatches_ = kRestingBatches;
-    }
-  } else {
-    coldBatches_ = 0;
-  }
-}
+      split_(text::separatorScanFor(cpu)),
+      memo_(kFirstMemoSlots, maxMemoSlots(textBytes)),
+      memoHashesOf_(memoHashesFor(cpu)),
+      hashEach_(wordset::hashEachFor(cpu)),
+      lowerFrame_(text::kToLowerSite),
+      hashFrame_(wordset::kHashSite),
+      nonEmpty_(kMaxTokens),
+      memoHashes_(kMaxTokens + kAhead),
+      queued_(kMaxTokens),
+      queuedWords_(kMaxTokens),
+      codes_(kMaxTokens),
+      lowered_(kLoweredRoom) {}
 
 void WordCollector::addText(std::string_view text) {
   const char* end = text.data() + text.size();
-  size_t count = 0;
-  text::splitAtWhitespace(text, [&](std::string_view token) {
-    tokens_[count] = token;
-    if (++count == kBatchSize) {
-      lookUpBatch(count, end);
-      count = 0;
+  split_.split(text, [&](std::span<const std::string_view> tokens) { addTokens(tokens, end); });
+}
+
+void WordCollector::addTokens(std::span<const std::string_view> window, const char* textEnd) {
+  const std::span<const std::string_view> tokens = withoutKnownEmptyTokens(window);
+  if (tokens.empty()) return;
+  // The last few tokens of a text cannot be read in whole blocks; they skip
+  // the memo and are lowercased into room that can.
+  const size_t nearTheEnd = firstTokenNearTheEnd(tokens, textEnd);
+  size_t count = lookUp(tokens.first(nearTheEnd));
+  const size_t inPlace = count;
+  for (size_t i = nearTheEnd; i < tokens.size(); ++i) queued_[count++] = tokens[i];
+  lowercaseQueued(count, inPlace);
+  hashQueued(count);
+  insertQueued(count);
+}
+
+std::span<const std::string_view> WordCollector::withoutKnownEmptyTokens(std::span<const std::string_view> tokens) {
+  if (!emptyWordAdded_) {
+    // Every token of the window is in the set once the window is done.
+    emptyWordAdded_ = std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.empty(); });
+    return tokens;
+  }
+  size_t kept = 0;
+  for (const std::string_view token : tokens) {
+    nonEmpty_[kept] = token;
+    kept += token.empty() ? 0 : 1;
+  }
+  return {nonEmpty_.data(), kept};
+}
+
+// The index of the first token that is not empty and whose first
+// kBatchReadBytes bytes do not all lie in the text, or the count. Non-empty
+// tokens lie in ascending order, so every later one is such a token too.
+size_t WordCollector::firstTokenNearTheEnd(std::span<const std::string_view> tokens, const char* textEnd) const {
+  size_t first = tokens.size();
+  for (size_t i = tokens.size(); i-- > 0;) {
+    const std::string_view token = tokens[i];
+    if (token.empty()) continue;
+    if (textEnd - token.data() >= static_cast<ptrdiff_t>(kBatchReadBytes)) break;
+    first = i;
+  }
+  return first;
+}
+
+// Queues the tokens the memo does not know, in text order, and returns how many.
+size_t WordCollector::lookUp(std::span<const std::string_view> tokens) {
+  const size_t count = tokens.size();
+  if (restingWindows_ > 0) {
+    --restingWindows_;
+    std::copy(tokens.begin(), tokens.end(), queued_.begin());
+    return count;
+  }
+  memoHashesOf_(tokens.data(), count, memoHashes_.data());
+  // The slots of the first tokens are fetched before the lookups start; the
+  // hashes past the last token only make harmless fetches of slot 0.
+  std::fill_n(memoHashes_.begin() + static_cast<ptrdiff_t>(count), kAhead, 0);
+  for (size_t i = 0; i < std::min(count, kAhead); ++i) memo_.prefetch(memoHashes_[i]);
+  size_t queued = 0;
+  for (size_t i = 0; i < count; ++i) {
+    memo_.prefetch(memoHashes_[i + kAhead]);
+    if (!memo_.findOrRemember(tokens[i], memoHashes_[i])) queued_[queued++] = tokens[i];
+  }
+  noteWindow(count, queued);
+  return queued;
+}
+
+void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
+  // When most tokens are new, window after window (a word list, say), the
+  // memo cannot pay for its lookups and the cache it takes: it rests.
+  if (newTokens * 2 <= tokens) {
+    poorWindows_ = 0;
+  } else if (++poorWindows_ >= kPoorWindowsBeforeRest) {
+    restingWindows_ = kRestingWindows;
+    // After the rest, one more poor window is enough to rest again.
+    poorWindows_ = kPoorWindowsBeforeRest - 1;
+  }
+}
+
+// The lowercased form of each queued token: the token itself where
+// lowercasing changes nothing, which most tokens of most texts are, and
+// otherwise a copy. The tokens from inPlace on are always copied, since only
+// the copies can be read in whole blocks.
+void WordCollector::lowercaseQueued(size_t count, size_t inPlace) {
+  char* room = lowered_.data();
+  size_t used = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view token = queued_[i];
+    if (i < inPlace && text::isLowerAsciiPadded(token)) {
+      queuedWords_[i] = token;
+    } else if (isLongToken(token)) [[unlikely]] {
+      queuedWords_[i] = text::toLowerInto(token, longLowered_);
+    } else {
+      const size_t length = text::toLowerAt(lowerFrame_, token, room + used);
+      queuedWords_[i] = std::string_view(room + used, length);
+      used += length;
     }
-  });
-  lookUpBatch(count, end);
-  while (count_ > 0) insertOldest();
+  }
+}
+
+void WordCollector::hashQueued(size_t count) {
+  hashEach_(hashFrame_, queuedWords_.data(), count, codes_.data());
+  for (size_t i = 0; i < count; ++i) {
+    if (codes_[i] == 0) codes_[i] = wordset::kZeroHashReplacement;
+  }
+}
+
+void WordCollector::insertQueued(size_t count) {
+  for (size_t i = 0; i < std::min(count, kAhead); ++i) wordset::prefetchHomeSlot(words_, codes_[i]);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) wordset::prefetchHomeSlot(words_, codes_[i + kAhead]);
+    // Half way, the home slot has had time to arrive and shows which stored
+    // word the lookup will compare with.
+    if (i + kAhead / 2 < count) wordset::prefetchStoredWord(words_, codes_[i + kAhead / 2]);
+    wordset::inclKnownHC(words_, queuedWords_[i], codes_[i], markOf_);
+  }
 }
 
 }  // namespace monowords::wordphase

@@ -1,0 +1,142 @@
+#include "wordphase/token_memo.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runtime/cpu_features.h"
+
+namespace monowords::wordphase {
+namespace {
+
+struct NamedHashes {
+  const char* name;
+  MemoHashes hashes;
+};
+
+std::vector<NamedHashes> availableHashes() {
+  std::vector<NamedHashes> hashes = {{"plain", memoHashesPlain}};
+#if defined(__x86_64__)
+  if (runtime::detectCpuFeatures().sse42) hashes.push_back({"crc32", memoHashesCrc32});
+#endif
+  return hashes;
+}
+
+uint32_t memoHashOf(MemoHashes hashes, std::string_view token) {
+  uint32_t hash = 0;
+  hashes(&token, 1, &hash);
+  return hash;
+}
+
+// Tokens kept in buffers of their own, each followed by the room a lookup
+// may read, so that they stay where they are for the memo's lifetime.
+class Tokens {
+ public:
+  std::string_view add(const std::string& token, char after = '\xff') {
+    buffers_.push_back(token + std::string(TokenMemo::kKeyBytes, after));
+    return std::string_view(buffers_.back().data(), token.size());
+  }
+
+ private:
+  std::vector<std::string> buffers_;
+};
+
+TEST(TokenMemo, KeysAndHashesHoldOnlyTheTokensOwnBytes) {
+  // The same token followed by other bytes in its text must key and hash alike.
+  for (size_t length = 0; length <= 40; ++length) {
+    const std::string token(length, static_cast<char>('a' + length % 26));
+    const std::string before = token + std::string(TokenMemo::kKeyBytes, '\0');
+    const std::string after = token + std::string(TokenMemo::kKeyBytes, 'z');
+    const std::string_view a(before.data(), length);
+    const std::string_view b(after.data(), length);
+    const TokenMemo::KeyHalves keyA = TokenMemo::keyOf(a);
+    const TokenMemo::KeyHalves keyB = TokenMemo::keyOf(b);
+    EXPECT_EQ(keyA.low, keyB.low) << length;
+    EXPECT_EQ(keyA.high, keyB.high) << length;
+    for (const NamedHashes& h : availableHashes()) {
+      EXPECT_EQ(memoHashOf(h.hashes, a), memoHashOf(h.hashes, b)) << h.name << " " << length;
+    }
+  }
+}
+
+// Tokens that differ in their length or in any one byte, NUL bytes and
+// bytes past the first sixteen included; some long ones agree in their first
+// and last sixteen bytes, and so in their key and hash, and differ between.
+std::vector<std::string> distinctTokens() {
+  using namespace std::string_literals;
+  std::vector<std::string> tokens = {""s, "\0"s, "\0\0"s, "a"s, "a\0"s, "A"s};
+  for (size_t length = 1; length <= 40; ++length) {
+    std::string base(length, 'q');
+    tokens.push_back(base);
+    for (size_t at : {size_t{0}, length / 2, length - 1}) {
+      std::string changed = base;
+      changed[at] = 'r';
+      tokens.push_back(changed);
+    }
+  }
+  for (char middle = 'a'; middle < 'f'; ++middle) {
+    tokens.push_back(std::string(16, 'x') + std::string(4, middle) + std::string(16, 'y'));
+  }
+  std::sort(tokens.begin(), tokens.end());
+  tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
+  return tokens;
+}
+
+TEST(TokenMemo, KnowsEachTokenItWasGivenAndNoOtherToken) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(1024, 1024);
+    Tokens kept;
+    const std::vector<std::string> tokens = distinctTokens();
+    std::vector<std::string_view> views;
+    for (const std::string& token : tokens) views.push_back(kept.add(token));
+    for (const std::string_view token : views) {
+      EXPECT_FALSE(memo.findOrRemember(token, memoHashOf(h.hashes, token))) << h.name << " first sight";
+    }
+    EXPECT_EQ(memo.size(), tokens.size());
+    for (const std::string& token : tokens) {
+      // Found again from another copy: the memo compares bytes, not places.
+      const std::string_view copy = kept.add(token, '\0');
+      EXPECT_TRUE(memo.findOrRemember(copy, memoHashOf(h.hashes, copy))) << h.name << " " << token.size();
+    }
+  }
+}
+
+TEST(TokenMemo, ATinyMemoForgetsButNeverClaimsATokenItWasNotGiven) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(4, 4);
+    Tokens kept;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 500; ++i) {
+      const std::string token = "token" + std::to_string(i * 7919 % 1000);
+      const std::string_view view = kept.add(token);
+      const bool wasSeen = std::find(seen.begin(), seen.end(), token) != seen.end();
+      if (memo.findOrRemember(view, memoHashOf(h.hashes, view))) {
+        EXPECT_TRUE(wasSeen) << h.name << " " << token;
+      }
+      seen.push_back(token);
+    }
+    EXPECT_LE(memo.size(), 4u);
+  }
+}
+
+TEST(TokenMemo, GrowsUpToItsLimitAndStillKnowsItsTokens) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(16, 4096);
+    Tokens kept;
+    std::vector<std::string_view> views;
+    for (int i = 0; i < 1000; ++i) views.push_back(kept.add("w" + std::to_string(i)));
+    for (const std::string_view token : views) memo.findOrRemember(token, memoHashOf(h.hashes, token));
+    // Growth places every token again near its home; with room to spare,
+    // none is lost on the way.
+    EXPECT_EQ(memo.size(), views.size()) << h.name;
+    size_t known = 0;
+    for (const std::string_view token : views) known += memo.findOrRemember(token, memoHashOf(h.hashes, token));
+    EXPECT_EQ(known, views.size()) << h.name;
+  }
+}
+
+}  // namespace
+}  // namespace monowords::wordphase
