@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "text/separator_scan.h"
@@ -74,25 +73,34 @@ class WindowedSplit {
       const int64_t windowLength = std::min<int64_t>(kWindowBytes, length - window);
       const size_t found = scan_(text.data() + window, static_cast<size_t>(windowLength), 0, separators_.data());
       const bool last = window + windowLength == length;
-      const size_t count = found + (last ? 1 : 0);
-      const uint32_t* separators = separators_.data();
-      substrEach(substrFrame, text, count, [&](size_t i) {
-        const int64_t first = i == 0 ? start : window + separators[i - 1] + 1;
-        const int64_t end = i < found ? window + separators[i] : length;
-        // What the scan guarantees, so that substr's clamping costs nothing.
-        if (first < 0 || first > end || end > length) __builtin_unreachable();
-        return std::pair{first, end - 1};
-      }, tokens_.data());
-      if (found > 0) start = window + separators[found - 1] + 1;
+      size_t count = 0;
+      {
+        SubstrRun substrRun(substrFrame);
+        auto cut = [&](int64_t end) {
+          // What the scan guarantees, so that substr's clamping costs nothing.
+          if (start < 0 || start > end || end > length) __builtin_unreachable();
+          const std::string_view token = substrRun.cut(text, start, end - 1);
+          tokens_[count] = token;
+          count += leaveOutEmpty_ && token.empty() ? 0 : 1;
+          start = end + 1;
+        };
+        for (size_t i = 0; i < found; ++i) cut(window + separators_[i]);
+        if (last) cut(length);
+      }
       onTokens(std::span<const std::string_view>(tokens_.data(), count));
       window += windowLength;
     } while (window < length);
   }
 
+  // From now on, empty tokens are cut but not handed over: for a caller to
+  // whom one more empty token would change nothing.
+  void leaveOutEmptyTokens() noexcept { leaveOutEmpty_ = true; }
+
  private:
   SeparatorScan scan_;
   std::vector<uint32_t> separators_;
   std::vector<std::string_view> tokens_;
+  bool leaveOutEmpty_ = false;
 };
 
 }  // namespace monowords::text

@@ -42,18 +42,22 @@ inline std::string_view substr(runtime::ReusedFrame& frame, std::string_view s, 
   MW_AT_IN(scope); return detail::clampedPiece(s, first, last);
 }
 
-// substr(s, first, last) for each pair that bounds(i) gives, i from 0 to
-// count - 1, written to pieces: one run of a frame built beforehand from
-// kSubstrSite for the whole row, for a caller that cuts many pieces at once.
-template <typename Bounds>
-void substrEach(runtime::ReusedFrame& frame, std::string_view s, size_t count, Bounds bounds,
-                std::string_view* pieces) {
-  runtime::ReusedFrameScope scope(frame);
-  MW_AT_IN(scope); for (size_t i = 0; i < count; ++i) {
-    const auto [first, last] = bounds(i);
-    pieces[i] = detail::clampedPiece(s, first, last);
+// One run of substr, in a frame built beforehand from kSubstrSite, in which
+// a caller that cuts a whole row of pieces at once (the split) cuts them
+// all: the frame is linked once for the row rather than once per piece.
+class SubstrRun {
+ public:
+  explicit SubstrRun(runtime::ReusedFrame& frame) noexcept : scope_(frame) {}
+  SubstrRun(const SubstrRun&) = delete;
+  SubstrRun& operator=(const SubstrRun&) = delete;
+
+  std::string_view cut(std::string_view s, int64_t first, int64_t last) noexcept {
+    MW_AT_IN(scope_); return detail::clampedPiece(s, first, last);
   }
-}
+
+ private:
+  runtime::ReusedFrameScope scope_;
+};
 
 // Everything from first to the end.
 inline std::string_view substr(std::string_view s, int64_t first) {

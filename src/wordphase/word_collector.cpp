@@ -38,7 +38,6 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset
       hashEach_(wordset::hashEachFor(cpu)),
       lowerFrame_(text::kToLowerSite),
       hashFrame_(wordset::kHashSite),
-      nonEmpty_(kMaxTokens),
       memoHashes_(kMaxTokens + kAhead),
       queued_(kMaxTokens),
       queuedWords_(kMaxTokens),
@@ -50,8 +49,7 @@ void WordCollector::addText(std::string_view text) {
   split_.split(text, [&](std::span<const std::string_view> tokens) { addTokens(tokens, end); });
 }
 
-void WordCollector::addTokens(std::span<const std::string_view> window, const char* textEnd) {
-  const std::span<const std::string_view> tokens = withoutKnownEmptyTokens(window);
+void WordCollector::addTokens(std::span<const std::string_view> tokens, const char* textEnd) {
   if (tokens.empty()) return;
   // The last few tokens of a text cannot be read in whole blocks; they skip
   // the memo and are lowercased into room that can.
@@ -62,20 +60,11 @@ void WordCollector::addTokens(std::span<const std::string_view> window, const ch
   lowercaseQueued(count, inPlace);
   hashQueued(count);
   insertQueued(count);
-}
-
-std::span<const std::string_view> WordCollector::withoutKnownEmptyTokens(std::span<const std::string_view> tokens) {
-  if (!emptyWordAdded_) {
-    // Every token of the window is in the set once the window is done.
-    emptyWordAdded_ = std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.empty(); });
-    return tokens;
+  // Every token of the window is in the set now, an empty one included.
+  if (!emptyWordAdded_ && std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.empty(); })) {
+    emptyWordAdded_ = true;
+    split_.leaveOutEmptyTokens();
   }
-  size_t kept = 0;
-  for (const std::string_view token : tokens) {
-    nonEmpty_[kept] = token;
-    kept += token.empty() ? 0 : 1;
-  }
-  return {nonEmpty_.data(), kept};
 }
 
 // The index of the first token that is not empty and whose first

@@ -52,7 +52,6 @@ class WordCollector {
   static constexpr size_t kMaxTokens = text::WindowedSplit::kMaxTokens;
 
   void addTokens(std::span<const std::string_view> tokens, const char* textEnd);
-  std::span<const std::string_view> withoutKnownEmptyTokens(std::span<const std::string_view> tokens);
   size_t firstTokenNearTheEnd(std::span<const std::string_view> tokens, const char* textEnd) const;
   size_t lookUp(std::span<const std::string_view> tokens);
   void noteWindow(size_t tokens, size_t newTokens);
@@ -68,11 +67,9 @@ class WordCollector {
   wordset::HashEach hashEach_;
   runtime::ReusedFrame lowerFrame_;
   runtime::ReusedFrame hashFrame_;
-  // Once the empty word is in the set, the many empty tokens of a text
-  // (wherever two separators meet) are dropped before anything else; the
-  // window's other tokens are kept here.
+  // Once the empty word is in the set, the split leaves out the many empty
+  // tokens of a text (wherever two separators meet).
   bool emptyWordAdded_ = false;
-  std::vector<std::string_view> nonEmpty_;
   // The window's memo hashes, then the tokens it did not know, in text
   // order, their lowercased forms and their codes.
   std::vector<uint32_t> memoHashes_;

@@ -183,6 +183,19 @@ TEST(WindowedSplit, GivesTheTokensOfTheRuleAcrossWindows) {
   }
 }
 
+TEST(WindowedSplit, LeavesOutEmptyTokensOnceAsked) {
+  WindowedSplit split(separatorScanFor(runtime::detectCpuFeatures()));
+  const std::string text = "  a\n\nb " + std::string(kWindow, ' ') + "c  ";
+  std::vector<std::string> tokens;
+  auto collect = [&](std::span<const std::string_view> group) { tokens.insert(tokens.end(), group.begin(), group.end()); };
+  split.split(text, collect);
+  EXPECT_EQ(tokens, referenceTokens(text));
+  tokens.clear();
+  split.leaveOutEmptyTokens();
+  split.split(text, collect);
+  EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "c"}));
+}
+
 // As with the token-by-token split, substr's frame is gone again by the time
 // a group reaches the caller.
 TEST(WindowedSplit, GroupsReachTheCallerInItsOwnFrame) {
@@ -219,17 +232,19 @@ TEST(Substr, BoundsAreForgiving) {
   }
 }
 
-TEST(Substr, EachPieceOfARowIsCutInOneRunOfTheFrame) {
+TEST(Substr, ARowOfPiecesIsCutInOneRunOfTheFrame) {
   const std::string_view text = "hello world";
   const std::pair<int64_t, int64_t> bounds[] = {{0, 4}, {6, 10}, {-3, 1}, {3, 2}, {9, 99}, {11, 20}};
-  std::string_view pieces[std::size(bounds)];
   runtime::ReusedFrame frame(kSubstrSite);
   const runtime::Frame* before = runtime::frameHead;
-  substrEach(frame, text, std::size(bounds), [&](size_t i) { return bounds[i]; }, pieces);
-  EXPECT_EQ(runtime::frameHead, before);
-  for (size_t i = 0; i < std::size(bounds); ++i) {
-    EXPECT_EQ(pieces[i], substr(text, bounds[i].first, bounds[i].second)) << i;
+  {
+    SubstrRun run(frame);
+    EXPECT_NE(runtime::frameHead, before) << "substr's frame is the head for the whole row";
+    for (const auto& [first, last] : bounds) {
+      EXPECT_EQ(run.cut(text, first, last), substr(text, first, last)) << first << ".." << last;
+    }
   }
+  EXPECT_EQ(runtime::frameHead, before);
 }
 
 TEST(Substr, OneIndexFormTakesTheRest) {
