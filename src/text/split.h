@@ -76,12 +76,10 @@ class WindowedSplit {
       size_t count = 0;
       {
         SubstrRun substrRun(substrFrame);
+        // The scan guarantees 0 <= start <= end <= length.
         auto cut = [&](int64_t end) {
-          // What the scan guarantees, so that substr's clamping costs nothing.
-          if (start < 0 || start > end || end > length) __builtin_unreachable();
-          const std::string_view token = substrRun.cut(text, start, end - 1);
-          tokens_[count] = token;
-          count += leaveOutEmpty_ && token.empty() ? 0 : 1;
+          tokens_[count] = substrRun.cutWithin(text, start, end);
+          count += leaveOutEmpty_ && end == start ? 0 : 1;
           start = end + 1;
         };
         for (size_t i = 0; i < found; ++i) cut(window + separators_[i]);

@@ -51,8 +51,11 @@ class SubstrRun {
   SubstrRun(const SubstrRun&) = delete;
   SubstrRun& operator=(const SubstrRun&) = delete;
 
-  std::string_view cut(std::string_view s, int64_t first, int64_t last) noexcept {
-    MW_AT_IN(scope_); return detail::clampedPiece(s, first, last);
+  // substr(s, first, end - 1) where 0 <= first <= end <= s.size(), which
+  // the caller guarantees: there the bounds need no clamping, and the piece,
+  // empty or not, takes no branch.
+  std::string_view cutWithin(std::string_view s, int64_t first, int64_t end) noexcept {
+    MW_AT_IN(scope_); return {s.data() + first, static_cast<size_t>(end - first)};
   }
 
  private:

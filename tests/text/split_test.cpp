@@ -234,14 +234,16 @@ TEST(Substr, BoundsAreForgiving) {
 
 TEST(Substr, ARowOfPiecesIsCutInOneRunOfTheFrame) {
   const std::string_view text = "hello world";
-  const std::pair<int64_t, int64_t> bounds[] = {{0, 4}, {6, 10}, {-3, 1}, {3, 2}, {9, 99}, {11, 20}};
+  // Bounds within the text, as the split gives them: first, and the end
+  // that the piece stops before.
+  const std::pair<int64_t, int64_t> bounds[] = {{0, 5}, {6, 11}, {3, 3}, {0, 0}, {11, 11}, {2, 9}};
   runtime::ReusedFrame frame(kSubstrSite);
   const runtime::Frame* before = runtime::frameHead;
   {
     SubstrRun run(frame);
     EXPECT_NE(runtime::frameHead, before) << "substr's frame is the head for the whole row";
-    for (const auto& [first, last] : bounds) {
-      EXPECT_EQ(run.cut(text, first, last), substr(text, first, last)) << first << ".." << last;
+    for (const auto& [first, end] : bounds) {
+      EXPECT_EQ(run.cutWithin(text, first, end), substr(text, first, end - 1)) << first << ".." << end;
     }
   }
   EXPECT_EQ(runtime::frameHead, before);
