@@ -104,9 +104,11 @@ size_t WordCollector::lookUp(std::span<const std::string_view> tokens) {
 }
 
 void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
-  // When most tokens are new, window after window (a word list, say), the
-  // memo cannot pay for its lookups and the cache it takes: it rests.
-  if (newTokens * 2 <= tokens) {
+  // When three tokens in four are new, window after window (a word list,
+  // say), the memo cannot pay for its lookups and the cache it takes: it
+  // rests. The first windows of a text are mostly new tokens too, but most
+  // texts soon repeat themselves more than that.
+  if (newTokens * 4 <= tokens * 3) {
     poorWindows_ = 0;
   } else if (++poorWindows_ >= kPoorWindowsBeforeRest) {
     restingWindows_ = kRestingWindows;

@@ -45,8 +45,9 @@ class WordCollector {
  private:
   // How many tokens ahead the memo slots and home slots are fetched.
   static constexpr size_t kAhead = 32;
-  // After this many windows in a row in which most tokens were new, the memo
-  // rests for kRestingWindows windows; then one window tries it again.
+  // After this many windows in a row in which three tokens in four were
+  // new, the memo rests for kRestingWindows windows; then one window tries
+  // it again.
   static constexpr size_t kPoorWindowsBeforeRest = 4;
   static constexpr size_t kRestingWindows = 63;
   static constexpr size_t kMaxTokens = text::WindowedSplit::kMaxTokens;
