@@ -13,20 +13,37 @@ namespace {
 
 constexpr size_t kBlockBytes = 64;
 
-// Appends first + the index of every set bit of mask, lowest first. The
-// entries are written eight at a time whatever their number, which costs no
-// branch per separator.
+// Appends first + the index of every set bit of mask, lowest first. Eight
+// entries are written whatever their number, and eight more when there are
+// more: no branch per separator, and, in text, rarely more than one per
+// block. Block's bit operations must not let the compiler see that the mask
+// runs out, or it adds a branch per entry back.
+template <typename Block>
 [[gnu::always_inline]] inline uint32_t* appendPositions(uint32_t* out, uint32_t first, uint64_t mask) {
-  uint32_t* const end = out + std::popcount(mask);
-  while (out < end) {
-    for (int i = 0; i < 8; ++i) {
-      out[i] = first + static_cast<uint32_t>(std::countr_zero(mask));
-      mask &= mask - 1;
-    }
-    out += 8;
+  const int count = std::popcount(mask);
+  for (int i = 0; i < 8; ++i) {
+    out[i] = first + Block::lowestBit(mask);
+    mask = Block::withoutLowestBit(mask);
   }
-  return end;
+  if (count > 8) [[unlikely]] {
+    for (int i = 8; i < 16; ++i) {
+      out[i] = first + Block::lowestBit(mask);
+      mask = Block::withoutLowestBit(mask);
+    }
+    for (int i = 16; i < count; ++i) {
+      out[i] = first + Block::lowestBit(mask);
+      mask = Block::withoutLowestBit(mask);
+    }
+  }
+  return out + count;
 }
+
+// The portable bit operations, for the blocks without their own. The top
+// bit, set, makes an empty mask give 63 rather than a case of its own.
+struct PortableBits {
+  static uint32_t lowestBit(uint64_t mask) { return static_cast<uint32_t>(__builtin_ctzll(mask | uint64_t{1} << 63)); }
+  static uint64_t withoutLowestBit(uint64_t mask) { return mask & (mask - 1); }
+};
 
 // Whole blocks straight from the text; the last, partial one from a copy
 // padded with zero bytes, which never separate.
@@ -36,18 +53,18 @@ template <typename Block>
   uint32_t* out = positions;
   size_t offset = 0;
   for (; offset + kBlockBytes <= length; offset += kBlockBytes) {
-    out = appendPositions(out, first + static_cast<uint32_t>(offset), Block::separators(bytes + offset));
+    out = appendPositions<Block>(out, first + static_cast<uint32_t>(offset), Block::separators(bytes + offset));
   }
   if (offset < length) {
     char padded[kBlockBytes] = {};
     std::memcpy(padded, bytes + offset, length - offset);
-    out = appendPositions(out, first + static_cast<uint32_t>(offset), Block::separators(padded));
+    out = appendPositions<Block>(out, first + static_cast<uint32_t>(offset), Block::separators(padded));
   }
   return static_cast<size_t>(out - positions);
 }
 
 // One bit per byte of the 64 at p that separates, lowest bit first.
-struct PlainBlock {
+struct PlainBlock : PortableBits {
   static uint64_t separators(const char* p) {
     uint64_t mask = 0;
     for (size_t i = 0; i < kBlockBytes; ++i) {
@@ -58,7 +75,7 @@ struct PlainBlock {
 };
 
 #if defined(__x86_64__)
-struct Sse2Block {
+struct Sse2Block : PortableBits {
   static uint64_t separators(const char* p) {
     return uint64_t{separatorMask16(p)} | uint64_t{separatorMask16(p + 16)} << 16 |
            uint64_t{separatorMask16(p + 32)} << 32 | uint64_t{separatorMask16(p + 48)} << 48;
@@ -81,6 +98,10 @@ struct Avx2Block {
   MW_TARGET_AVX2 static uint64_t separators(const char* p) {
     return uint64_t{separators32(p)} | uint64_t{separators32(p + 32)} << 32;
   }
+  // tzcnt gives 64 for an empty mask, the instruction's own rule, about
+  // which the compiler draws no conclusions.
+  MW_TARGET_AVX2 static uint32_t lowestBit(uint64_t mask) { return static_cast<uint32_t>(_tzcnt_u64(mask)); }
+  MW_TARGET_AVX2 static uint64_t withoutLowestBit(uint64_t mask) { return _blsr_u64(mask); }
 };
 #endif
 

@@ -38,7 +38,7 @@ inline uint32_t separatorMask16(const char* p) {
 }
 
 // Entries that a scan may write past the last position it returns: the
-// positions of a block are written eight at a time.
+// positions of a block are written in groups of eight.
 inline constexpr size_t kScanSlack = 8;
 
 // Writes first + i for every separator bytes[i], i < length, in ascending
