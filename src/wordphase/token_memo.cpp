@@ -1,5 +1,7 @@
 #include "wordphase/token_memo.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
 #include <utility>
 
@@ -46,6 +48,9 @@ TokenMemo::TokenMemo(size_t firstSlots, size_t maxSlots)
     : region_(firstSlots * sizeof(Slot)), mask_(firstSlots - 1), maxSlots_(maxSlots) {}
 
 void TokenMemo::grow() {
+  // The old table goes back in steps of one huge page, which is how the
+  // large tables lie in memory.
+  constexpr size_t kReleaseSlots = (size_t{2} << 20) / sizeof(Slot);
   const size_t slotCount = 2 * (mask_ + 1);
   runtime::PageRegion larger(slotCount * sizeof(Slot));
   Slot* const from = slots();
@@ -53,15 +58,23 @@ void TokenMemo::grow() {
   const size_t mask = slotCount - 1;
   count_ = 0;
   for (size_t i = 0; i <= mask_; ++i) {
-    if (from[i].meta == 0) continue;
-    size_t j = (from[i].meta >> 32) & mask;
-    // A slot that finds no room within the probe limit is forgotten.
-    for (size_t probe = 0; probe < kProbeLimit; ++probe, j = (j + 1) & mask) {
-      if (to[j].meta == 0) {
-        to[j] = from[i];
-        ++count_;
-        break;
+    if (from[i].meta != 0) {
+      size_t j = (from[i].meta >> 32) & mask;
+      // A slot that finds no room within the probe limit is forgotten.
+      for (size_t probe = 0; probe < kProbeLimit; ++probe, j = (j + 1) & mask) {
+        if (to[j].meta == 0) {
+          to[j] = from[i];
+          ++count_;
+          break;
+        }
       }
+    }
+    // A slot's token lands near its old index or near that index plus the
+    // old size, so the new table fills in two streams as the old one is
+    // read: handing back the old pages read so far keeps the two tables
+    // from ever being resident whole at once.
+    if ((i + 1) % kReleaseSlots == 0) {
+      madvise(reinterpret_cast<char*>(from + i + 1 - kReleaseSlots), kReleaseSlots * sizeof(Slot), MADV_DONTNEED);
     }
   }
   region_ = std::move(larger);
