@@ -51,14 +51,15 @@ class TokenMemo {
   }
 
   // Starts with firstSlots slots and doubles, when it is half full or a
-  // token finds no room near its home slot, up to maxSlots; both are powers
-  // of two.
+  // token finds no room near its home slot, up to maxSlots (while growth is
+  // allowed); both are powers of two.
   TokenMemo(size_t firstSlots, size_t maxSlots);
 
   void prefetch(uint32_t hash) const noexcept { runtime::prefetchLine(&slots()[hash & mask_]); }
 
   // True when the token was remembered before. Otherwise it is remembered
-  // now, if there is room near its home slot, and the caller must see to it
+  // now (unless there is no room near its home slot and the memo can grow
+  // instead), and the caller must see to it
   // that its word reaches the set before any later token is looked up in
   // the set. hash is its memo hash (see MemoHashes); the token must be
   // readable for kKeyBytes bytes, or be empty, and its bytes must stay where
@@ -80,13 +81,22 @@ class TokenMemo {
         return false;
       }
     }
-    // A crowded neighbourhood: the token is not remembered this time, and
-    // the memo grows if it still may, which spreads the crowd out.
-    if (mask_ + 1 < maxSlots_) grow();
+    // A crowded neighbourhood: the memo grows if it may, which spreads the
+    // crowd out, and the token is remembered the next time it comes.
+    // Otherwise it takes the place of the token in its home slot, so that
+    // a memo that cannot grow keeps up with the text.
+    if (mayGrow()) {
+      grow();
+    } else if (token.size() <= kMaxTokenBytes) {
+      table[hash & mask_] = Slot{key, meta, token.data()};
+    }
     return false;
   }
 
   size_t size() const noexcept { return count_; }
+
+  // Whether the memo may grow, until told otherwise; at first it may.
+  void allowGrowth(bool allowed) noexcept { growthAllowed_ = allowed; }
 
  private:
   // For every length up to kKeyBytes, the bits of a key that hold the
@@ -127,8 +137,10 @@ class TokenMemo {
     slot.key = key;
     slot.meta = meta;
     slot.bytes = bytes;
-    if (++count_ * 2 > mask_ + 1 && mask_ + 1 < maxSlots_) grow();
+    if (++count_ * 2 > mask_ + 1 && mayGrow()) grow();
   }
+
+  bool mayGrow() const noexcept { return growthAllowed_ && mask_ + 1 < maxSlots_; }
 
   Slot* slots() const noexcept { return reinterpret_cast<Slot*>(region_.get()); }
   void grow();
@@ -137,6 +149,7 @@ class TokenMemo {
   size_t mask_;
   size_t maxSlots_;
   size_t count_ = 0;
+  bool growthAllowed_ = true;
 };
 
 // Writes the memo hash of each of count tokens to hashes. Every token must be

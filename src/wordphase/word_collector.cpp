@@ -89,6 +89,10 @@ size_t WordCollector::lookUp(std::span<const std::string_view> tokens) {
     std::copy(tokens.begin(), tokens.end(), queued_.begin());
     return count;
   }
+  // A memo tried again after a rest learns the window's tokens but does not
+  // grow for them, unless the window shows it paying again: a long word
+  // list would otherwise make it grow a sixty-fourth of the list at a time.
+  memo_.allowGrowth(!triedAgain_);
   memoHashesOf_(tokens.data(), count, memoHashes_.data());
   // The slots of the first tokens are fetched before the lookups start; the
   // hashes past the last token only make harmless fetches of slot 0.
@@ -110,10 +114,12 @@ void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
   // texts soon repeat themselves more than that.
   if (newTokens * 4 <= tokens * 3) {
     poorWindows_ = 0;
+    triedAgain_ = false;
   } else if (++poorWindows_ >= kPoorWindowsBeforeRest) {
     restingWindows_ = kRestingWindows;
     // After the rest, one more poor window is enough to rest again.
     poorWindows_ = kPoorWindowsBeforeRest - 1;
+    triedAgain_ = true;
   }
 }
 

@@ -83,6 +83,7 @@ class WordCollector {
   text::LowerBuffer longLowered_;
   size_t poorWindows_ = 0;
   size_t restingWindows_ = 0;
+  bool triedAgain_ = false;  // the memo has rested, and no window since showed it paying
 };
 
 }  // namespace monowords::wordphase

@@ -138,5 +138,20 @@ TEST(TokenMemo, GrowsUpToItsLimitAndStillKnowsItsTokens) {
   }
 }
 
+TEST(TokenMemo, WithoutGrowthANewTokenTakesTheHomeSlotOfAnOldOne) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(16, 4096);
+    memo.allowGrowth(false);
+    Tokens kept;
+    for (int i = 0; i < 1000; ++i) {
+      const std::string_view token = kept.add("t" + std::to_string(i));
+      const uint32_t hash = memoHashOf(h.hashes, token);
+      EXPECT_FALSE(memo.findOrRemember(token, hash)) << h.name << " " << token;
+      EXPECT_TRUE(memo.findOrRemember(token, hash)) << h.name << " the newest token is always known: " << token;
+    }
+    EXPECT_LE(memo.size(), 16u) << h.name;
+  }
+}
+
 }  // namespace
 }  // namespace monowords::wordphase

@@ -115,15 +115,16 @@ TEST(WordCollector, KeepsTextOrderAcrossTexts) {
 }
 
 TEST(WordCollector, ATextThatHardlyRepeatsItselfStillFillsTheSetExactly) {
-  // Thousands of distinct tokens first (the memo finds nothing and rests),
-  // then repeats of them in other case, then distinct tokens again.
+  // Many distinct tokens first (the memo finds nothing, rests, and is tried
+  // again more than once), then repeats of them in other case, then distinct
+  // tokens again.
   std::string text;
   auto add = [&text](char first, int number, char separator) {
     text += first;
     text += std::to_string(number);
     text += separator;
   };
-  for (int i = 0; i < 30000; ++i) add('w', i * 7, '\n');
+  for (int i = 0; i < 400000; ++i) add('w', i * 7, '\n');
   for (int i = 0; i < 30000; ++i) add('W', (i * 13) % 30000 * 7, ' ');
   for (int i = 0; i < 5000; ++i) add('v', i, '\t');
   const std::vector<std::string> texts = {text};
