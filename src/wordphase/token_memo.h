@@ -7,8 +7,8 @@
 // bytes, its length and memo hash, and where the whole token lies in its text
 // (read only for tokens longer than 16 bytes). A lookup reads at most
 // kProbeLimit slots: the memo is a cache, so a token that finds no room near
-// its home slot is simply not remembered, and no input, however crafted,
-// makes a lookup cost more than that.
+// its home slot makes the memo grow or takes the place of another token,
+// and no input, however crafted, makes a lookup cost more than that.
 #pragma once
 
 #include <array>

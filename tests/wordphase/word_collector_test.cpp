@@ -9,6 +9,7 @@
 
 #include "monotone.h"
 #include "runtime/cpu_features.h"
+#include "runtime/frames.h"
 #include "text/split.h"
 #include "text/lowercase_reference.h"
 #include "wordset/reference_set.h"
@@ -147,6 +148,31 @@ TEST(WordCollector, MarksEachNewWordWithTheAnswerOfTheMarkFunction) {
   EXPECT_EQ(marked, expected);
   EXPECT_FALSE(expected.empty());
   EXPECT_LT(expected.size(), referenceSlots(texts).size());
+}
+
+// Each new word is marked from within incl, called from the caller's own
+// frame: the frames the collector runs substr, toLower and hash in are
+// gone by then, and so are they all once the text is added.
+const runtime::Frame* gCallerFrame = nullptr;
+int gMarked = 0;
+bool markFromInclOnly(std::string_view) {
+  EXPECT_STREQ(runtime::frameHead->site->procname, "incl");
+  EXPECT_EQ(runtime::frameHead->previous, gCallerFrame);
+  ++gMarked;
+  return false;
+}
+
+TEST(WordCollector, MarksEachWordInInclCalledFromTheCallersFrame) {
+  MW_FRAME("caller");
+  gCallerFrame = runtime::frameHead;
+  for (const runtime::CpuFeatures& cpu : kRoutines) {
+    gMarked = 0;
+    wordset::HashSet words = wordset::initHashSet(64);
+    WordCollector collector(words, 0, &markFromInclOnly, cpu);
+    collector.addText(generatedText(3, 5000));
+    EXPECT_EQ(runtime::frameHead, gCallerFrame);
+    EXPECT_EQ(gMarked, words.counter);
+  }
 }
 
 TEST(WordCollector, TokensAtTheVeryEndOfATextAreReadWithinIt) {
