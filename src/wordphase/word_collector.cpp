@@ -12,12 +12,12 @@ using wordset::kBatchReadBytes;
 // Every token the memo and the batch hash read in place is readable that far.
 static_assert(kBatchReadBytes >= TokenMemo::kKeyBytes && kBatchReadBytes >= text::kPaddedReadBytes);
 
-// The memo starts at 128 KiB and may grow to one slot per 128 bytes of text
-// (32 MiB for 128 MiB), enough for the distinct tokens of most texts.
+// The memo starts at 128 KiB and may grow to at most one slot per 128 bytes
+// of text (32 MiB for 128 MiB), enough for the distinct tokens of most texts.
 constexpr size_t kFirstMemoSlots = size_t{1} << 12;
 size_t maxMemoSlots(int64_t textBytes) {
-  const auto perSlot = static_cast<size_t>(std::max<int64_t>(textBytes, 0)) / 128;
-  return std::clamp(std::bit_ceil(std::max<size_t>(perSlot, 1)), kFirstMemoSlots, size_t{1} << 26);
+  const auto slots = static_cast<size_t>(std::max<int64_t>(textBytes, 0)) / 128;
+  return std::clamp(std::bit_floor(slots), kFirstMemoSlots, size_t{1} << 26);
 }
 
 // A window's tokens hold at most two windows of bytes (the first may have
