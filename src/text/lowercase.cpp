@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "runtime/frames.h"
 #include "runtime/byte_load.h"
 #include "text/lower_tables.h"
@@ -98,17 +102,17 @@ constexpr size_t kMaxGrowth = 3;
 constexpr size_t kRoomForAllUpTo = size_t{64} << 10;
 
 // Lowercases in[0, length) to out and returns the number of bytes written.
-// With CheckRoom, room is grown whenever fewer than kMaxStepBytes remain.
+// With CheckRoom, out is room's buffer, grown whenever fewer than
+// kMaxStepBytes remain; without, out has room for the worst case.
 template <bool CheckRoom>
-size_t lowerBytes(const unsigned char* in, size_t length, std::string& room) {
-  auto* out = reinterpret_cast<unsigned char*>(room.data());
+size_t lowerBytes(const unsigned char* in, size_t length, unsigned char* out, std::string* room) {
   size_t position = 0;
   size_t written = 0;
   while (position < length) {
     if constexpr (CheckRoom) {
-      if (room.size() - written < kMaxStepBytes) [[unlikely]] {
-        room.resize(2 * room.size());
-        out = reinterpret_cast<unsigned char*>(room.data());
+      if (room->size() - written < kMaxStepBytes) [[unlikely]] {
+        room->resize(2 * room->size());
+        out = reinterpret_cast<unsigned char*>(room->data());
       }
     }
     uint32_t lead = in[position];
@@ -160,13 +164,18 @@ size_t lowerInto(std::string_view text, std::string& room) {
   const size_t length = text.size();
   if (length <= kRoomForAllUpTo) {
     if (room.size() < kMaxGrowth * length + kMaxStepBytes) room.resize(kMaxGrowth * length + kMaxStepBytes);
-    return lowerBytes<false>(in, length, room);
+    return lowerBytes<false>(in, length, reinterpret_cast<unsigned char*>(room.data()), nullptr);
   }
   if (room.size() < length + kMaxStepBytes) room.resize(length + kMaxStepBytes);
-  return lowerBytes<true>(in, length, room);
+  return lowerBytes<true>(in, length, reinterpret_cast<unsigned char*>(room.data()), &room);
 }
 
+static_assert(lowerRoomFor(0) == kMaxStepBytes && lowerRoomFor(1) == kMaxGrowth + kMaxStepBytes,
+              "lowerRoomFor is the room lowerBytes needs");
+
 }  // namespace
+
+const runtime::FrameSite kToLowerSite{"toLower", __FILE__};
 
 std::string toLower(std::string_view text) {
   MW_FRAME("toLower");
@@ -179,6 +188,12 @@ std::string_view toLowerInto(std::string_view text, LowerBuffer& buffer) {
   MW_FRAME("toLower");
   MW_AT(); size_t length = lowerInto(text, buffer.room);
   return std::string_view(buffer.room.data(), length);
+}
+
+size_t toLowerAt(runtime::ReusedFrame& frame, std::string_view text, char* out) {
+  runtime::ReusedFrameScope scope(frame);
+  MW_AT_IN(scope); return lowerBytes<false>(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                                            reinterpret_cast<unsigned char*>(out), nullptr);
 }
 
 bool isLowerAscii(std::string_view text) {
@@ -198,6 +213,26 @@ bool isLowerAscii(std::string_view text) {
     if (byte >= 0x80 || byte - 'A' < 26) return false;
   }
   return true;
+}
+
+bool isLowerAsciiPadded(std::string_view text) {
+  if (text.size() >= kPaddedReadBytes || text.empty()) return isLowerAscii(text);
+#if defined(__x86_64__)
+  // The bytes past the end become zeros, which are lowercase ASCII.
+  alignas(16) static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                          0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + kPaddedReadBytes - text.size()));
+  const __m128i bytes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data())), keep);
+  const __m128i fromA = _mm_sub_epi8(bytes, _mm_set1_epi8('A'));
+  const __m128i capital = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
+  // A byte of 0x80 or above has its top bit set, and so does a capital's mark.
+  return _mm_movemask_epi8(_mm_or_si128(bytes, capital)) == 0;
+#else
+  uint64_t halves[2] = {0, 0};
+  std::memcpy(halves, text.data(), text.size());
+  const uint64_t both = halves[0] | halves[1];
+  return (both & kHighBits) == 0 && capitalsOf(halves[0]) == 0 && capitalsOf(halves[1]) == 0;
+#endif
 }
 
 }  // namespace monowords::text

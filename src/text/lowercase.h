@@ -11,8 +11,11 @@
 //   are and re-encoded in shortest form, up to 0x7FFFFFFF.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "runtime/frames.h"
 
 namespace monowords::text {
 
@@ -31,8 +34,28 @@ struct LowerBuffer {
 // next call with the same buffer.
 std::string_view toLowerInto(std::string_view text, LowerBuffer& buffer);
 
+// toLower's frame, for a caller that lowercases many texts in a row.
+extern const runtime::FrameSite kToLowerSite;
+
+// No text of length bytes lowercases to more than this: a byte gives at most
+// three (a sequence cut after its lead becomes U+FFFD), and the conversion
+// writes up to eight bytes at a time.
+constexpr size_t lowerRoomFor(size_t length) { return 3 * length + 8; }
+
+// Lowercases text to out, which has room for lowerRoomFor(text.size())
+// bytes, and returns the number of bytes written; in one run of a frame
+// built beforehand from kToLowerSite.
+size_t toLowerAt(runtime::ReusedFrame& frame, std::string_view text, char* out);
+
 // True when every byte of text is ASCII and none is a capital letter; then
 // lowercasing gives text back unchanged and the copy can be skipped.
 bool isLowerAscii(std::string_view text);
+
+// Bytes that isLowerAsciiPadded may read from the start of a text, past its end.
+inline constexpr size_t kPaddedReadBytes = 16;
+
+// isLowerAscii for a text that is empty or readable for kPaddedReadBytes
+// bytes from its start: one test, without a loop, for the shorter texts.
+bool isLowerAsciiPadded(std::string_view text);
 
 }  // namespace monowords::text

@@ -1,62 +1,19 @@
 // Splitting a text into tokens at the six ASCII whitespace bytes. The split is
 // strict: every separator ends a token, so k separators always give k + 1
-// tokens, empty ones included. Tokens are handed to the caller one at a time
-// as views into the text; no list of tokens is built.
+// tokens, empty ones included. Tokens are handed to the caller as views into
+// the text; no list of all tokens is built.
 #pragma once
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#elif defined(__ARM_NEON)
-#include <arm_neon.h>
-#endif
-
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "text/separator_scan.h"
 #include "text/substr.h"
 
 namespace monowords::text {
-
-// Blank, tab, line feed, vertical tab, form feed, carriage return; no byte of
-// 0x80 or above separates.
-constexpr bool isSeparator(unsigned char byte) {
-  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
-}
-
-// The separators among the 16 bytes at p, one bit per byte, lowest bit
-// first, one byte at a time: what the vector forms below must give, and the
-// form for processors without them.
-inline uint32_t separatorMask16Bytewise(const char* p) {
-  uint32_t mask = 0;
-  for (int i = 0; i < 16; ++i) mask |= uint32_t{isSeparator(static_cast<unsigned char>(p[i]))} << i;
-  return mask;
-}
-
-// The same, 16 bytes at once. Vertical tab to carriage return are the five
-// bytes 0x09 to 0x0D, so one unsigned range test finds them, and one
-// comparison the blank.
-#if defined(__SSE2__)
-inline uint32_t separatorMask16(const char* p) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-  const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
-  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, _mm_set1_epi8(4)), fromTab);
-  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(blank, control)));
-}
-#elif defined(__ARM_NEON)
-// NEON has no byte mask instruction: each half keeps one distinct bit per
-// separator byte, and adding a half's bytes gathers its eight bits.
-inline uint32_t separatorMask16(const char* p) {
-  const uint8x16_t bytes = vld1q_u8(reinterpret_cast<const uint8_t*>(p));
-  const uint8x16_t blank = vceqq_u8(bytes, vdupq_n_u8(' '));
-  const uint8x16_t control = vcleq_u8(vsubq_u8(bytes, vdupq_n_u8('\t')), vdupq_n_u8(4));
-  constexpr uint8_t kBitOfByte[16] = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
-  const uint8x16_t bits = vandq_u8(vorrq_u8(blank, control), vld1q_u8(kBitOfByte));
-  return uint32_t{vaddv_u8(vget_low_u8(bits))} | uint32_t{vaddv_u8(vget_high_u8(bits))} << 8;
-}
-#else
-inline uint32_t separatorMask16(const char* p) { return separatorMask16Bytewise(p); }
-#endif
 
 // Calls onToken(std::string_view) for every token of text, in text order. It
 // runs as part of its caller and keeps no frame of its own; each token is cut
@@ -89,5 +46,59 @@ void splitAtWhitespace(std::string_view text, OnToken&& onToken) {
   // text, and a text that ends in a separator, end with an empty token.
   onToken(substr(substrFrame, text, start, length - 1));
 }
+
+// The same split for a caller that handles many tokens at once: the
+// separators of a window of the text are found first, then the tokens they
+// end are cut, in one run of substr's frame for the window, and handed over
+// together. The windows' arrays are kept from text to text.
+class WindowedSplit {
+ public:
+  static constexpr size_t kWindowBytes = 16384;
+  // At most one token per byte of a window, and the text's final token.
+  static constexpr size_t kMaxTokens = kWindowBytes + 1;
+
+  explicit WindowedSplit(SeparatorScan scan)
+      : scan_(scan), separators_(kWindowBytes + kScanSlack), tokens_(kMaxTokens) {}
+
+  // Calls onTokens(std::span<const std::string_view>) for the tokens that
+  // end in each window of text, in text order, the text's final token with
+  // the last window's; a window without a separator hands over none.
+  template <typename OnTokens>
+  void split(std::string_view text, OnTokens&& onTokens) {
+    runtime::ReusedFrame substrFrame(kSubstrSite);
+    const int64_t length = static_cast<int64_t>(text.size());
+    int64_t start = 0;  // where the current token began
+    int64_t window = 0;
+    do {
+      const int64_t windowLength = std::min<int64_t>(kWindowBytes, length - window);
+      const size_t found = scan_(text.data() + window, static_cast<size_t>(windowLength), 0, separators_.data());
+      const bool last = window + windowLength == length;
+      size_t count = 0;
+      {
+        SubstrRun substrRun(substrFrame);
+        // The scan guarantees 0 <= start <= end <= length.
+        auto cut = [&](int64_t end) {
+          tokens_[count] = substrRun.cutWithin(text, start, end);
+          count += leaveOutEmpty_ && end == start ? 0 : 1;
+          start = end + 1;
+        };
+        for (size_t i = 0; i < found; ++i) cut(window + separators_[i]);
+        if (last) cut(length);
+      }
+      onTokens(std::span<const std::string_view>(tokens_.data(), count));
+      window += windowLength;
+    } while (window < length);
+  }
+
+  // From now on, empty tokens are cut but not handed over: for a caller to
+  // whom one more empty token would change nothing.
+  void leaveOutEmptyTokens() noexcept { leaveOutEmpty_ = true; }
+
+ private:
+  SeparatorScan scan_;
+  std::vector<uint32_t> separators_;
+  std::vector<std::string_view> tokens_;
+  bool leaveOutEmpty_ = false;
+};
 
 }  // namespace monowords::text

@@ -1,137 +1,169 @@
-// A memo of raw tokens whose lowercased form is already in the word
-// set. Words are never removed from the set, so a token seen before can skip
-// lowercasing, hashing and probing altogether: adding it again would change
-// nothing. A memo keeps tokens of up to 8 * Words - 1 bytes.
+// A memo of raw tokens whose lowercased form is already in the word set (or
+// on its way there, ahead of every later token). Words are never removed
+// from the set, so a token seen before can skip lowercasing, hashing and
+// probing altogether: adding it again would change nothing.
+//
+// An open-addressing table of 32-byte slots, each holding a token's first 16
+// bytes, its length and memo hash, and where the whole token lies in its text
+// (read only for tokens longer than 16 bytes). A lookup reads at most
+// kProbeLimit slots: the memo is a cache, so a token that finds no room near
+// its home slot makes the memo grow or takes the place of another token,
+// and no input, however crafted, makes a lookup cost more than that.
 #pragma once
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "runtime/cpu_features.h"
 #include "runtime/page_memory.h"
 #include "runtime/prefetch.h"
 
 namespace monowords::wordphase {
 
-template <size_t Words>
 class TokenMemo {
-  static_assert(Words % 2 == 0, "keys are compared 16 bytes at a time");
-
  public:
-  static constexpr size_t kKeyBytes = 8 * Words;
-  static constexpr size_t kMaxTokenBytes = kKeyBytes - 1;
+  // The bytes a lookup may read from the start of a token, past its end.
+  static constexpr size_t kKeyBytes = 16;
+  // Longer tokens are never remembered; their length would not fit a slot.
+  static constexpr size_t kMaxTokenBytes = size_t{1} << 30;
+  static constexpr size_t kProbeLimit = 16;
 
-  // A token's bytes, zero-padded to the key's width, with its length plus
-  // one in the last byte: no key is all zeros, the mark of a fresh entry.
-  using Key = std::array<uint64_t, Words>;
-
-  // 2^indexBits buckets of two entries, on pages of their own: fresh pages
-  // read as zeros, so the memo costs memory only where it is used.
-  explicit TokenMemo(int indexBits)
-      : shift_(64 - indexBits), buckets_(sizeof(Bucket) << indexBits) {}
-
-  // Reads a token of up to kMaxTokenBytes bytes into key. end is the end of
-  // the text that holds the token: a token far enough before it is read
-  // with whole loads.
-  static Key makeKey(std::string_view token, const char* end) {
-    const size_t length = token.size();
-    Key key{};
-    if (length == 0) {
-      // An empty token may have no place in the text at all.
-    } else if (end - token.data() >= static_cast<ptrdiff_t>(kKeyBytes)) {
-      std::memcpy(key.data(), token.data(), kKeyBytes);
-      for (size_t w = 0; w < Words; ++w) key[w] &= kKeepMasks[length][w];
-    } else {
-      std::memcpy(key.data(), token.data(), length);
-    }
-    key[Words - 1] |= uint64_t{length + 1} << 56;
+  // A token's first kKeyBytes bytes, zero past its end, as two
+  // little-endian halves: the key a slot keeps.
+  struct KeyHalves {
+    uint64_t low;
+    uint64_t high;
+  };
+  static KeyHalves keyOf(std::string_view token) noexcept {
+    // Without a branch on the length, which varies from token to token; an
+    // empty token, which may lie at the very end of a text, is read from
+    // zeros instead.
+    static constexpr char kNoBytes[kKeyBytes] = {};
+    KeyHalves key;
+    std::memcpy(&key, token.empty() ? kNoBytes : token.data(), sizeof key);
+    const KeyHalves& keep = kKeep[token.size() < kKeyBytes ? token.size() : kKeyBytes];
+    key.low &= keep.low;
+    key.high &= keep.high;
     return key;
   }
 
-  // The bucket a key belongs in. Working it out once lets a caller prefetch
-  // the bucket and look in it later without mixing the key again.
-  uint32_t bucketOf(const Key& key) const {
-    uint64_t mixed = 0;
-    for (size_t w = 0; w < Words; ++w) mixed = (mixed ^ key[w]) * 0x9E3779B97F4A7C15;
-    return static_cast<uint32_t>(mixed >> shift_);
-  }
+  // Starts with firstSlots slots and doubles, when it is half full or a
+  // token finds no room near its home slot, up to maxSlots (while growth is
+  // allowed); both are powers of two.
+  TokenMemo(size_t firstSlots, size_t maxSlots);
 
-  // Asks the processor to fetch a bucket early; only a hint.
-  void prefetch(uint32_t bucket) const {
-    runtime::prefetchLine(&buckets()[bucket]);
-  }
+  void prefetch(uint32_t hash) const noexcept { runtime::prefetchLine(&slots()[hash & mask_]); }
 
-  // True when this token was remembered and has not been pushed out since;
-  // bucket is bucketOf(key). Written without branches: whether a token hits
-  // is unpredictable.
-  bool contains(uint32_t bucket, const Key& key) const {
-    const Bucket& entries = buckets()[bucket];
-#if defined(__SSE2__)
-    // One bit per byte that equals the key's; all 16 set when a half matches.
-    uint32_t newer = 0xFFFF;
-    uint32_t older = 0xFFFF;
-    for (size_t w = 0; w < Words; w += 2) {
-      const __m128i half = load16(&key[w]);
-      newer &= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(&entries.newer[w]), half)));
-      older &= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(&entries.older[w]), half)));
-    }
-    return ((newer + 1) | (older + 1)) >> 16;
-#else
-    // The bits in which each entry differs from the key; none when it matches.
-    uint64_t newer = 0;
-    uint64_t older = 0;
-    for (size_t w = 0; w < Words; ++w) {
-      newer |= entries.newer[w] ^ key[w];
-      older |= entries.older[w] ^ key[w];
-    }
-    return (newer == 0) | (older == 0);
-#endif
-  }
-  bool contains(const Key& key) const { return contains(bucketOf(key), key); }
-
-  // Keeps the token as the newest of its bucket; the older one there goes.
-  void remember(const Key& key) {
-    Bucket& entries = buckets()[bucketOf(key)];
-    entries.older = entries.newer;
-    entries.newer = key;
-  }
-
- private:
-  struct Bucket {
-    Key newer;
-    Key older;
-  };
-
-  // For every token length, the bits of each key word that hold the
-  // token's bytes.
-  static constexpr std::array<Key, kKeyBytes> kKeepMasks = [] {
-    std::array<Key, kKeyBytes> masks{};
-    for (size_t length = 0; length < kKeyBytes; ++length) {
-      for (size_t w = 0; w < Words; ++w) {
-        const size_t first = 8 * w;
-        masks[length][w] = length <= first       ? 0
-                           : length >= first + 8 ? ~uint64_t{0}
-                                                 : (uint64_t{1} << (8 * (length - first))) - 1;
+  // True when the token was remembered before. Otherwise it is remembered
+  // now (unless there is no room near its home slot and the memo can grow
+  // instead), and the caller must see to it
+  // that its word reaches the set before any later token is looked up in
+  // the set. hash is its memo hash (see MemoHashes); the token must be
+  // readable for kKeyBytes bytes, or be empty, and its bytes must stay where
+  // they are as long as the memo lives.
+  bool findOrRemember(std::string_view token, uint32_t hash) {
+    const KeyHalves key = keyOf(token);
+    const uint64_t meta = uint64_t{hash} << 32 | (token.size() + 1);
+    Slot* const table = slots();
+    size_t i = hash & mask_;
+    for (size_t probe = 0; probe < kProbeLimit; ++probe, i = (i + 1) & mask_) {
+      Slot& slot = table[i];
+      if (slot.meta == meta) {
+        if (((slot.key.low ^ key.low) | (slot.key.high ^ key.high)) == 0 &&
+            (token.size() <= kKeyBytes || sameAfterKey(slot.bytes, token.data(), token.size()))) {
+          return true;
+        }
+      } else if (slot.meta == 0) {
+        if (token.size() <= kMaxTokenBytes) remember(slot, key, meta, token.data());
+        return false;
       }
     }
-    return masks;
+    // A crowded neighbourhood: the memo grows if it may, which spreads the
+    // crowd out, and the token is remembered the next time it comes.
+    // Otherwise it takes the place of the token in its home slot, so that
+    // a memo that cannot grow keeps up with the text.
+    if (mayGrow()) {
+      grow();
+    } else if (token.size() <= kMaxTokenBytes) {
+      table[hash & mask_] = Slot{key, meta, token.data()};
+    }
+    return false;
+  }
+
+  size_t size() const noexcept { return count_; }
+
+  // Whether the memo may grow, until told otherwise; at first it may.
+  void allowGrowth(bool allowed) noexcept { growthAllowed_ = allowed; }
+
+ private:
+  // For every length up to kKeyBytes, the bits of a key that hold the
+  // token's bytes.
+  static constexpr auto kKeep = [] {
+    std::array<KeyHalves, kKeyBytes + 1> keep{};
+    for (size_t length = 0; length <= kKeyBytes; ++length) {
+      keep[length].low = length >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * length)) - 1;
+      keep[length].high = length >= 16 ? ~uint64_t{0} : length <= 8 ? 0 : (uint64_t{1} << (8 * (length - 8))) - 1;
+    }
+    return keep;
   }();
 
-#if defined(__SSE2__)
-  static __m128i load16(const uint64_t* words) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+  struct alignas(32) Slot {
+    KeyHalves key;      // the first bytes, zero-padded
+    uint64_t meta;      // hash << 32 | (length + 1); 0 marks an empty slot
+    const char* bytes;  // the whole token, in its text
+  };
+  static_assert(sizeof(Slot) == 32, "two slots to a cache line");
+
+  // Equal bytes from kKeyBytes on, for tokens of equal length longer than
+  // that, compared 16 bytes at a time (the last 16 overlap the ones before).
+  static bool sameAfterKey(const char* a, const char* b, size_t length) noexcept {
+    auto same16 = [](const char* x, const char* y) {
+      uint64_t xs[2];
+      uint64_t ys[2];
+      std::memcpy(xs, x, sizeof xs);
+      std::memcpy(ys, y, sizeof ys);
+      return ((xs[0] ^ ys[0]) | (xs[1] ^ ys[1])) == 0;
+    };
+    for (size_t i = kKeyBytes; i + 16 < length; i += 16) {
+      if (!same16(a + i, b + i)) return false;
+    }
+    return same16(a + length - 16, b + length - 16);
   }
-#endif
 
-  Bucket* buckets() const { return reinterpret_cast<Bucket*>(buckets_.get()); }
+  void remember(Slot& slot, const KeyHalves& key, uint64_t meta, const char* bytes) {
+    slot.key = key;
+    slot.meta = meta;
+    slot.bytes = bytes;
+    if (++count_ * 2 > mask_ + 1 && mayGrow()) grow();
+  }
 
-  int shift_;  // takes a mixed key's top bits as its bucket
-  runtime::PageRegion buckets_;
+  bool mayGrow() const noexcept { return growthAllowed_ && mask_ + 1 < maxSlots_; }
+
+  Slot* slots() const noexcept { return reinterpret_cast<Slot*>(region_.get()); }
+  void grow();
+
+  runtime::PageRegion region_;
+  size_t mask_;
+  size_t maxSlots_;
+  size_t count_ = 0;
+  bool growthAllowed_ = true;
 };
+
+// Writes the memo hash of each of count tokens to hashes. Every token must be
+// readable for TokenMemo::kKeyBytes bytes, or be empty.
+using MemoHashes = void (*)(const std::string_view* tokens, size_t count, uint32_t* hashes);
+
+// With SSE4.2 the hash is made of crc32 steps; otherwise of multiplications.
+// One memo must keep to one of them.
+MemoHashes memoHashesFor(const runtime::CpuFeatures& cpu) noexcept;
+
+// Each by name, for the tests.
+void memoHashesPlain(const std::string_view* tokens, size_t count, uint32_t* hashes);
+#if defined(__x86_64__)
+void memoHashesCrc32(const std::string_view* tokens, size_t count, uint32_t* hashes);
+#endif
 
 }  // namespace monowords::wordphase

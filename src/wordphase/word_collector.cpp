@@ -3,131 +3,155 @@
 #include <algorithm>
 #include <bit>
 
-#include "text/split.h"
-
 namespace monowords::wordphase {
 namespace {
 
-// From 1024 buckets (32 KiB) for small inputs to 524288 (16 MiB) for inputs
-// of 128 MiB and more: one bucket per 256 to 512 bytes of text, enough to
-// keep most distinct tokens of a corpus, since a token pushed out of the
-// memo costs a whole lookup in the set when it comes again.
-int memoIndexBits(int64_t textBytes) {
-  const int bits = std::bit_width(static_cast<uint64_t>(std::max<int64_t>(textBytes, 1))) - 9;
-  return std::clamp(bits, 10, 19);
+using text::WindowedSplit;
+using wordset::kBatchReadBytes;
+
+// Every token the memo and the batch hash read in place is readable that far.
+static_assert(kBatchReadBytes >= TokenMemo::kKeyBytes && kBatchReadBytes >= text::kPaddedReadBytes);
+
+// The memo starts at 128 KiB and may grow to at most one slot per 128 bytes
+// of text (32 MiB for 128 MiB), enough for the distinct tokens of most texts.
+constexpr size_t kFirstMemoSlots = size_t{1} << 12;
+size_t maxMemoSlots(int64_t textBytes) {
+  const auto slots = static_cast<size_t>(std::max<int64_t>(textBytes, 0)) / 128;
+  return std::clamp(std::bit_floor(slots), kFirstMemoSlots, size_t{1} << 26);
 }
+
+// A window's tokens hold at most two windows of bytes (the first may have
+// begun before it) unless the first is a long one, lowercased on its own.
+constexpr size_t kLoweredRoom = text::lowerRoomFor(2 * WindowedSplit::kWindowBytes) + kBatchReadBytes;
+
+bool isLongToken(std::string_view token) { return token.size() > WindowedSplit::kWindowBytes; }
 
 }  // namespace
 
-WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf)
+WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf,
+                             const runtime::CpuFeatures& cpu)
     : words_(words),
       markOf_(markOf),
-      shortMemo_(memoIndexBits(textBytes)),
-      longMemo_(memoIndexBits(textBytes) - 2) {}
-
-void WordCollector::queueWord(std::string_view token) {
-  wordset::KnownWord& next = queued_[queuedCount_];
-  // A token that is lowercase ASCII already is its own lowercased form.
-  next.word = text::isLowerAscii(token) ? token : text::toLowerInto(token, lowered_[queuedCount_]);
-  next.code = wordset::storedCodeOf(next.word);
-  if (++queuedCount_ == kQueueLength) insertQueued();
-}
-
-void WordCollector::insertQueued() {
-  wordset::inclKnown(words_, std::span(queued_.data(), queuedCount_), markOf_);
-  queuedCount_ = 0;
-}
-
-// Keys a token for its memo and asks for the bucket that the lookup reads
-// once the whole batch is keyed.
-inline void WordCollector::keyToken(size_t i, std::string_view token, const char* textEnd) {
-  if (token.size() <= ShortMemo::kMaxTokenBytes) [[likely]] {
-    shortKeys_[i] = ShortMemo::makeKey(token, textEnd);
-    buckets_[i] = shortMemo_.bucketOf(shortKeys_[i]);
-    shortMemo_.prefetch(buckets_[i]);
-  } else {
-    keyLong(i, token, textEnd);
-  }
-}
-
-// Tokens too long for the short memo are rare in most texts, so they are
-// keyed out of the loop that keys the batch.
-__attribute__((noinline)) void WordCollector::keyLong(size_t i, std::string_view token, const char* textEnd) {
-  if (token.size() <= LongMemo::kMaxTokenBytes) {
-    longKeys_[i] = LongMemo::makeKey(token, textEnd);
-    buckets_[i] = longMemo_.bucketOf(longKeys_[i]);
-    longMemo_.prefetch(buckets_[i]);
-  }
-}
-
-void WordCollector::lookUpBatch(size_t count, const char* textEnd) {
-  // One bit for every token of the batch, none for an empty batch.
-  uint64_t toAdd = count == 0 ? 0 : ~uint64_t{0} >> (64 - count);
-  const bool memosActive = restingBatches_ == 0;
-  if (memosActive) {
-    // All keys first, with their buckets prefetched, so the lookups of the
-    // batch wait for memory side by side rather than one after another.
-    for (size_t i = 0; i < count; ++i) keyToken(i, tokens_[i], textEnd);
-    uint64_t known = 0;
-    for (size_t i = 0; i < count; ++i) {
-      const size_t length = tokens_[i].size();
-      bool hit = false;
-      if (length <= ShortMemo::kMaxTokenBytes) [[likely]] {
-        hit = shortMemo_.contains(buckets_[i], shortKeys_[i]);
-      } else if (length <= LongMemo::kMaxTokenBytes) {
-        hit = longMemo_.contains(buckets_[i], longKeys_[i]);
-      }
-      known |= uint64_t{hit} << i;
-    }
-    toAdd &= ~known;
-    noteHits(static_cast<size_t>(__builtin_popcountll(known)), count);
-  } else {
-    --restingBatches_;
-  }
-  // In text order; a token that repeats within the batch is added twice,
-  // which leaves the set as once would.
-  for (; toAdd != 0; toAdd &= toAdd - 1) {
-    const int i = __builtin_ctzll(toAdd);
-    const std::string_view token = tokens_[i];
-    queueWord(token);
-    // The queued words reach the set in order, each before any later token,
-    // so a later copy of this token can skip the set already.
-    if (!memosActive || token.size() > LongMemo::kMaxTokenBytes) {
-      // Looked up while the memos rested, or too long for them: nothing to remember.
-    } else if (token.size() <= ShortMemo::kMaxTokenBytes) {
-      shortMemo_.remember(shortKeys_[i]);
-    } else {
-      longMemo_.remember(longKeys_[i]);
-    }
-  }
-}
-
-void WordCollector::noteHits(size_t hits, size_t count) {
-  // Fewer than one hit in sixteen tokens, batch after batch, means the text
-  // hardly repeats itself (a word list, say): then the memos rest for a
-  // while, and their lookups and the cache they take are saved.
-  if (hits * 16 < count) {
-    if (++coldBatches_ == kColdBatchesBeforeRest) {
-      coldBatches_ = 0;
-      restingBatches_ = kRestingBatches;
-    }
-  } else {
-    coldBatches_ = 0;
-  }
-}
+      split_(text::separatorScanFor(cpu)),
+      memo_(kFirstMemoSlots, maxMemoSlots(textBytes)),
+      memoHashesOf_(memoHashesFor(cpu)),
+      hashEach_(wordset::hashEachFor(cpu)),
+      lowerFrame_(text::kToLowerSite),
+      hashFrame_(wordset::kHashSite),
+      memoHashes_(kMaxTokens + kAhead),
+      queued_(kMaxTokens),
+      queuedWords_(kMaxTokens),
+      codes_(kMaxTokens),
+      known_(kMaxTokens),
+      lowered_(kLoweredRoom) {}
 
 void WordCollector::addText(std::string_view text) {
   const char* end = text.data() + text.size();
-  size_t count = 0;
-  text::splitAtWhitespace(text, [&](std::string_view token) {
-    tokens_[count] = token;
-    if (++count == kBatchSize) {
-      lookUpBatch(count, end);
-      count = 0;
+  split_.split(text, [&](std::span<const std::string_view> tokens) { addTokens(tokens, end); });
+}
+
+void WordCollector::addTokens(std::span<const std::string_view> tokens, const char* textEnd) {
+  if (tokens.empty()) return;
+  // The last few tokens of a text cannot be read in whole blocks; they skip
+  // the memo and are lowercased into room that can.
+  const size_t nearTheEnd = firstTokenNearTheEnd(tokens, textEnd);
+  size_t count = lookUp(tokens.first(nearTheEnd));
+  const size_t inPlace = count;
+  for (size_t i = nearTheEnd; i < tokens.size(); ++i) queued_[count++] = tokens[i];
+  lowercaseQueued(count, inPlace);
+  hashQueued(count);
+  insertQueued(count);
+  // Every token of the window is in the set now, an empty one included.
+  if (!emptyWordAdded_ && std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.empty(); })) {
+    emptyWordAdded_ = true;
+    split_.leaveOutEmptyTokens();
+  }
+}
+
+// The index of the first token that is not empty and whose first
+// kBatchReadBytes bytes do not all lie in the text, or the count. Non-empty
+// tokens lie in ascending order, so every later one is such a token too.
+size_t WordCollector::firstTokenNearTheEnd(std::span<const std::string_view> tokens, const char* textEnd) const {
+  size_t first = tokens.size();
+  for (size_t i = tokens.size(); i-- > 0;) {
+    const std::string_view token = tokens[i];
+    if (token.empty()) continue;
+    if (textEnd - token.data() >= static_cast<ptrdiff_t>(kBatchReadBytes)) break;
+    first = i;
+  }
+  return first;
+}
+
+// Queues the tokens the memo does not know, in text order, and returns how many.
+size_t WordCollector::lookUp(std::span<const std::string_view> tokens) {
+  const size_t count = tokens.size();
+  if (restingWindows_ > 0) {
+    --restingWindows_;
+    std::copy(tokens.begin(), tokens.end(), queued_.begin());
+    return count;
+  }
+  // A memo tried again after a rest learns the window's tokens but does not
+  // grow for them, unless the window shows it paying again: a long word
+  // list would otherwise make it grow a sixty-fourth of the list at a time.
+  memo_.allowGrowth(!triedAgain_);
+  memoHashesOf_(tokens.data(), count, memoHashes_.data());
+  // The slots of the first tokens are fetched before the lookups start; the
+  // hashes past the last token only make harmless fetches of slot 0.
+  std::fill_n(memoHashes_.begin() + static_cast<ptrdiff_t>(count), kAhead, 0);
+  for (size_t i = 0; i < std::min(count, kAhead); ++i) memo_.prefetch(memoHashes_[i]);
+  size_t queued = 0;
+  for (size_t i = 0; i < count; ++i) {
+    memo_.prefetch(memoHashes_[i + kAhead]);
+    if (!memo_.findOrRemember(tokens[i], memoHashes_[i])) queued_[queued++] = tokens[i];
+  }
+  noteWindow(count, queued);
+  return queued;
+}
+
+void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
+  // When three tokens in four are new, window after window (a word list,
+  // say), the memo cannot pay for its lookups and the cache it takes: it
+  // rests. The first windows of a text are mostly new tokens too, but most
+  // texts soon repeat themselves more than that.
+  if (newTokens * 4 <= tokens * 3) {
+    poorWindows_ = 0;
+    triedAgain_ = false;
+  } else if (++poorWindows_ >= kPoorWindowsBeforeRest) {
+    restingWindows_ = kRestingWindows;
+    // After the rest, one more poor window is enough to rest again.
+    poorWindows_ = kPoorWindowsBeforeRest - 1;
+    triedAgain_ = true;
+  }
+}
+
+// The lowercased form of each queued token: the token itself where
+// lowercasing changes nothing, which most tokens of most texts are, and
+// otherwise a copy. The tokens from inPlace on are always copied, since only
+// the copies can be read in whole blocks.
+void WordCollector::lowercaseQueued(size_t count, size_t inPlace) {
+  char* room = lowered_.data();
+  size_t used = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view token = queued_[i];
+    if (i < inPlace && text::isLowerAsciiPadded(token)) {
+      queuedWords_[i] = token;
+    } else if (isLongToken(token)) [[unlikely]] {
+      queuedWords_[i] = text::toLowerInto(token, longLowered_);
+    } else {
+      const size_t length = text::toLowerAt(lowerFrame_, token, room + used);
+      queuedWords_[i] = std::string_view(room + used, length);
+      used += length;
     }
-  });
-  lookUpBatch(count, end);
-  insertQueued();
+  }
+}
+
+void WordCollector::hashQueued(size_t count) {
+  hashEach_(hashFrame_, queuedWords_.data(), count, codes_.data());
+  for (size_t i = 0; i < count; ++i) known_[i] = {queuedWords_[i], wordset::storedCodeOfHash(codes_[i])};
+}
+
+void WordCollector::insertQueued(size_t count) {
+  wordset::inclKnown(words_, std::span<const wordset::KnownWord>(known_.data(), count), markOf_);
 }
 
 }  // namespace monowords::wordphase

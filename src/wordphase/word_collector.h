@@ -1,80 +1,92 @@
 // The word phase: every token of a text, lowercased, into the word set.
 //
 // Tokens reach the set in text order, exactly as one incl per token would
-// put them, but the work is arranged for large inputs:
-// - a token already added before is recognised by a memo and skipped;
-//   tokens are looked up there a batch at a time, without a branch per
-//   token, since whether a token hits is unpredictable; on a text that
-//   hardly repeats itself the memo rests most of the time;
-// - the other tokens are lowercased and hashed as they come and handed to
-//   the set a few dozen at a time, so that it can fetch their slots from
-//   memory ahead of their turn and the cache misses of a large slot array
-//   overlap instead of following one another.
+// put them, but the work is arranged for large inputs. The text is split a
+// window at a time, and each window's tokens pass through four steps, each
+// run over all of them before the next:
+// - the memo, which knows most tokens seen before and skips them; on a text
+//   that hardly repeats itself it rests most of the time;
+// - lowercasing of the others, where lowercasing changes them;
+// - their hash codes, several words at a time where the processor can;
+// - their insertion, with the home slots of later words fetched early, so
+//   the cache misses of a large slot array overlap instead of following one
+//   another.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "runtime/cpu_features.h"
+#include "runtime/frames.h"
 #include "text/lowercase.h"
+#include "text/split.h"
 #include "wordphase/token_memo.h"
+#include "wordset/string_hash.h"
 #include "wordset/word_set.h"
 
 namespace monowords::wordphase {
 
 class WordCollector {
  public:
-  // textBytes, the size of all the texts together, sizes the memos: a
-  // larger input has more distinct tokens worth remembering. Every new word
-  // is stored with the mark markOf gives it.
-  WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf);
+  // textBytes, the size of all the texts together, bounds the memo: a larger
+  // input has more distinct tokens worth remembering. Every new word is
+  // stored with the mark markOf gives it. cpu picks the routines. The frames
+  // in which the collector hashes and lowercases are built here, so texts
+  // are added with the frames as they are now.
+  WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf,
+                const runtime::CpuFeatures& cpu = runtime::detectCpuFeatures());
 
   // Adds every token of text; all of them are in the set when it returns.
+  // The text must stay in place, unchanged, as long as the collector: the
+  // memo refers to the tokens in it.
   void addText(std::string_view text);
 
  private:
-  // Tokens are looked up in the memos a batch at a time, one bit each in a
-  // 64-bit mask.
-  static constexpr size_t kBatchSize = 64;
-  static_assert(kBatchSize <= 64, "a batch's tokens are one bit each in a 64-bit mask");
+  // How many tokens ahead the memo slots and home slots are fetched.
+  static constexpr size_t kAhead = 32;
+  // After this many windows in a row in which three tokens in four were
+  // new, the memo rests for kRestingWindows windows; then one window tries
+  // it again.
+  static constexpr size_t kPoorWindowsBeforeRest = 4;
+  static constexpr size_t kRestingWindows = 63;
+  static constexpr size_t kMaxTokens = text::WindowedSplit::kMaxTokens;
 
-  // Short tokens, the most frequent, have a memo of their own with small
-  // entries; tokens of up to 31 bytes (many words of non-Latin scripts) the other.
-  using ShortMemo = TokenMemo<2>;
-  using LongMemo = TokenMemo<4>;
-
-  // New tokens wait in a queue and go to the set this many at a time, so
-  // that it can fetch their slots ahead of their turn.
-  static constexpr size_t kQueueLength = 64;
-
-  // After this many batches in a row with almost no memo hits, the memos
-  // rest for kRestingBatches batches.
-  static constexpr size_t kColdBatchesBeforeRest = 32;
-  static constexpr size_t kRestingBatches = 224;
-
-  void keyToken(size_t i, std::string_view token, const char* textEnd);
-  void keyLong(size_t i, std::string_view token, const char* textEnd);
-  void lookUpBatch(size_t count, const char* textEnd);
-  void queueWord(std::string_view token);
-  void noteHits(size_t hits, size_t count);
-  void insertQueued();
+  void addTokens(std::span<const std::string_view> tokens, const char* textEnd);
+  size_t firstTokenNearTheEnd(std::span<const std::string_view> tokens, const char* textEnd) const;
+  size_t lookUp(std::span<const std::string_view> tokens);
+  void noteWindow(size_t tokens, size_t newTokens);
+  void lowercaseQueued(size_t count, size_t inPlace);
+  void hashQueued(size_t count);
+  void insertQueued(size_t count);
 
   wordset::HashSet& words_;
   wordset::MarkOf markOf_;
-  ShortMemo shortMemo_;
-  LongMemo longMemo_;
-  // The batch: its tokens in text order, and for each the key and bucket of
-  // the memo that can keep it (none for a longer token, or while the memos rest).
-  std::array<std::string_view, kBatchSize> tokens_;
-  std::array<ShortMemo::Key, kBatchSize> shortKeys_;
-  std::array<LongMemo::Key, kBatchSize> longKeys_;
-  std::array<uint32_t, kBatchSize> buckets_;
-  // The queue: the words of new tokens, lowercased and hashed, in text order.
-  std::array<wordset::KnownWord, kQueueLength> queued_;
-  std::array<text::LowerBuffer, kQueueLength> lowered_;  // holds a word when lowercasing changed its token
-  size_t queuedCount_ = 0;
-  size_t coldBatches_ = 0;
-  size_t restingBatches_ = 0;
+  text::WindowedSplit split_;
+  TokenMemo memo_;
+  MemoHashes memoHashesOf_;
+  wordset::HashEach hashEach_;
+  runtime::ReusedFrame lowerFrame_;
+  runtime::ReusedFrame hashFrame_;
+  // Once the empty word is in the set, the split leaves out the many empty
+  // tokens of a text (wherever two separators meet).
+  bool emptyWordAdded_ = false;
+  // The window's memo hashes, then the tokens it did not know, in text
+  // order, their lowercased forms and their codes.
+  std::vector<uint32_t> memoHashes_;
+  std::vector<std::string_view> queued_;
+  std::vector<std::string_view> queuedWords_;
+  std::vector<wordset::HashCode> codes_;
+  std::vector<wordset::KnownWord> known_;  // the words with the codes the set stores
+  // Lowercased forms of the window's queued tokens; a token longer than a
+  // window, at most one per window, has room of its own.
+  std::vector<char> lowered_;
+  text::LowerBuffer longLowered_;
+  size_t poorWindows_ = 0;
+  size_t restingWindows_ = 0;
+  bool triedAgain_ = false;  // the memo has rested, and no window since showed it paying
 };
 
 }  // namespace monowords::wordphase

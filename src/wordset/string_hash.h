@@ -2,8 +2,12 @@
 // exact: the output order of the program depends on every bit of it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "runtime/cpu_features.h"
+#include "runtime/frames.h"
 
 namespace monowords::wordset {
 
@@ -35,5 +39,28 @@ constexpr HashCode hash(unsigned char byte) { return byte; }
 // Mixes the bytes in 8-byte little-endian groups, then the remaining bytes
 // one by one, then finishes. The empty string hashes to 0.
 HashCode hash(std::string_view s);
+
+// hash's frame, for a caller that hashes many words in a row.
+extern const runtime::FrameSite kHashSite;
+
+// Bytes that a batch may read from the start of each word, past the word's
+// end: the words of a batch lie in buffers with at least this much room.
+inline constexpr size_t kBatchReadBytes = 32;
+
+// hash of each of count words, written to codes, in one run of a frame built
+// beforehand from kHashSite for the whole batch. Every non-empty word must
+// be readable for kBatchReadBytes bytes from its start.
+using HashEach = void (*)(runtime::ReusedFrame& frame, const std::string_view* words, size_t count,
+                          HashCode* codes);
+
+// The fastest batch the processor can run: four words at a time with AVX2,
+// one at a time otherwise; all give exactly what hash gives.
+HashEach hashEachFor(const runtime::CpuFeatures& cpu) noexcept;
+
+// Each batch by name, so that tests can hold them against hash.
+void hashEachPlain(runtime::ReusedFrame& frame, const std::string_view* words, size_t count, HashCode* codes);
+#if defined(__x86_64__)
+void hashEachAvx2(runtime::ReusedFrame& frame, const std::string_view* words, size_t count, HashCode* codes);
+#endif
 
 }  // namespace monowords::wordset

@@ -57,11 +57,11 @@ bool mustRehash(int64_t length, int64_t counter);
 HashSet initHashSet(int64_t initialSize);
 void init(HashSet& s, int64_t initialSize);
 
-// The word's code as the set stores it: its hash, with 0 replaced.
-inline HashCode storedCodeOf(std::string_view word) {
-  const HashCode hc = hash(word);
-  return hc == 0 ? kZeroHashReplacement : hc;
-}
+// The code the set stores for a word of this hash: the hash, with 0 replaced.
+inline HashCode storedCodeOfHash(HashCode hc) { return hc == 0 ? kZeroHashReplacement : hc; }
+
+// The word's code as the set stores it.
+inline HashCode storedCodeOf(std::string_view word) { return storedCodeOfHash(hash(word)); }
 
 // Adds the word unless it is present; only a new word is copied.
 void incl(HashSet& s, std::string_view word);

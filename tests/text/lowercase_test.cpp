@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/frames.h"
 #include "text/lowercase_reference.h"
 
 namespace monowords::text {
@@ -36,6 +37,10 @@ void expectLowercased(const std::string& input, const std::string& expected) {
   EXPECT_EQ(hex(toLowerReference(input)), hex(expected)) << "toLowerReference of " << hex(input);
   LowerBuffer buffer;
   EXPECT_EQ(hex(toLowerInto(input, buffer)), hex(expected)) << "toLowerInto of " << hex(input);
+  runtime::ReusedFrame frame(kToLowerSite);
+  std::string room(lowerRoomFor(input.size()), '\0');
+  EXPECT_EQ(hex(std::string_view(room.data(), toLowerAt(frame, input, room.data()))), hex(expected))
+      << "toLowerAt of " << hex(input);
 }
 
 struct Case {
@@ -168,6 +173,19 @@ TEST(ToLower, FastRoutesMatchTheReferenceOnRandomBytes) {
   }
 }
 
+TEST(ToLowerAt, NeverNeedsMoreThanItsRoomAndLeavesTheFrame) {
+  // Lead bytes cut by the end give three bytes each, the most any byte gives.
+  runtime::ReusedFrame frame(kToLowerSite);
+  const runtime::Frame* before = runtime::frameHead;
+  for (const std::string& input : {std::string(100, '\xe9'), std::string(7, '\xc3'), std::string(1, '\xf0'),
+                                   std::string(64, 'A'), std::string()}) {
+    std::vector<char> room(lowerRoomFor(input.size()));
+    const size_t written = toLowerAt(frame, input, room.data());
+    EXPECT_EQ(hex(std::string_view(room.data(), written)), hex(toLowerReference(input)));
+    EXPECT_EQ(runtime::frameHead, before);
+  }
+}
+
 // Every byte of 0x80 or above stands in a multi-byte sequence, opened by a
 // lead byte and smaller in its second byte; the output is shortest form, so
 // converting it again changes nothing.
@@ -237,6 +255,21 @@ TEST(IsLowerAscii, TellsWhenLowercasingChangesNothing) {
     }
     bool allAscii = std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     EXPECT_EQ(isLowerAscii(text), allAscii && toLower(text) == text) << hex(text);
+  }
+}
+
+TEST(IsLowerAsciiPadded, AgreesWithIsLowerAsciiWhateverFollowsTheText) {
+  std::mt19937_64 random(77);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = randomBytes(random, 24);
+    if (round % 2) {
+      for (char& ch : text) ch = static_cast<char>(ch & 0x7F);
+    }
+    // What follows the text in its buffer is never looked at.
+    for (const char after : {'\0', 'A', '\x80'}) {
+      const std::string buffer = text + std::string(kPaddedReadBytes, after);
+      EXPECT_EQ(isLowerAsciiPadded(std::string_view(buffer.data(), text.size())), isLowerAscii(text)) << hex(text);
+    }
   }
 }
 

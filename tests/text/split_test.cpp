@@ -1,11 +1,14 @@
 #include "text/split.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "runtime/cpu_features.h"
+#include "text/separator_scan.h"
 #include "text/substr.h"
 
 namespace monowords::text {
@@ -154,6 +157,83 @@ TEST(SplitAtWhitespace, TokensReachTheCallerInItsOwnFrame) {
   EXPECT_EQ(runtime::frameHead, caller);
 }
 
+// The tokens of the windowed split, the same way, and the number of groups
+// they came in.
+struct WindowedTokens {
+  std::vector<std::string> tokens;
+  size_t groups = 0;
+};
+
+WindowedTokens windowedTokensOf(std::string_view text, SeparatorScan scan) {
+  WindowedSplit split(scan);
+  WindowedTokens result;
+  split.split(text, [&](std::span<const std::string_view> group) {
+    for (const std::string_view token : group) {
+      if (!token.empty()) {
+        EXPECT_GE(token.data(), text.data());
+        EXPECT_LE(token.data() + token.size(), text.data() + text.size());
+      }
+      result.tokens.emplace_back(token);
+    }
+    ++result.groups;
+  });
+  return result;
+}
+
+constexpr size_t kWindow = WindowedSplit::kWindowBytes;
+
+TEST(WindowedSplit, GivesTheTokensOfTheRuleAcrossWindows) {
+  std::vector<std::string> texts = {"", " ", "a", "a b", std::string(kWindow, ' '), std::string(kWindow + 1, '\n'),
+                                    std::string(kWindow - 1, 'x') + " ", std::string(kWindow, 'x') + " y",
+                                    // a token of three windows and more, and one that ends a text
+                                    "a " + std::string(3 * kWindow + 7, 'L') + " b " + std::string(kWindow + 2, 'M')};
+  uint32_t seed = 99;
+  for (size_t length : {kWindow - 1, kWindow, kWindow + 1, 3 * kWindow + 5}) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245 + 12345;
+      text += "ab \t\nCD\xc3\x89"[(seed >> 16) % 9];
+    }
+    texts.push_back(text);
+  }
+  for (const SeparatorScan scan : {separatorScanFor(runtime::detectCpuFeatures()), &scanSeparatorsPlain}) {
+    for (const std::string& text : texts) {
+      const WindowedTokens windowed = windowedTokensOf(text, scan);
+      ASSERT_EQ(windowed.tokens, referenceTokens(text)) << "length " << text.size();
+      const size_t windows = text.empty() ? 1 : (text.size() + kWindow - 1) / kWindow;
+      EXPECT_EQ(windowed.groups, windows) << "one group per window, length " << text.size();
+    }
+  }
+}
+
+TEST(WindowedSplit, LeavesOutEmptyTokensOnceAsked) {
+  WindowedSplit split(separatorScanFor(runtime::detectCpuFeatures()));
+  const std::string text = "  a\n\nb " + std::string(kWindow, ' ') + "c  ";
+  std::vector<std::string> tokens;
+  auto collect = [&](std::span<const std::string_view> group) { tokens.insert(tokens.end(), group.begin(), group.end()); };
+  split.split(text, collect);
+  EXPECT_EQ(tokens, referenceTokens(text));
+  tokens.clear();
+  split.leaveOutEmptyTokens();
+  split.split(text, collect);
+  EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// As with the token-by-token split, substr's frame is gone again by the time
+// a group reaches the caller.
+TEST(WindowedSplit, GroupsReachTheCallerInItsOwnFrame) {
+  MW_FRAME("caller");
+  const runtime::Frame* caller = runtime::frameHead;
+  WindowedSplit split(separatorScanFor(runtime::detectCpuFeatures()));
+  size_t tokens = 0;
+  split.split(std::string(3 * kWindow, ' '), [&](std::span<const std::string_view> group) {
+    EXPECT_EQ(runtime::frameHead, caller);
+    tokens += group.size();
+  });
+  EXPECT_EQ(tokens, 3 * kWindow + 1);
+  EXPECT_EQ(runtime::frameHead, caller);
+}
+
 struct SubstrCase {
   std::string_view s;
   int64_t first;
@@ -173,6 +253,23 @@ TEST(Substr, BoundsAreForgiving) {
     EXPECT_EQ(substr(c.s, c.first, c.last), c.expected) << c.first << ".." << c.last;
     EXPECT_EQ(substr(frame, c.s, c.first, c.last), c.expected) << "in a reused frame: " << c.first << ".." << c.last;
   }
+}
+
+TEST(Substr, ARowOfPiecesIsCutInOneRunOfTheFrame) {
+  const std::string_view text = "hello world";
+  // Bounds within the text, as the split gives them: first, and the end
+  // that the piece stops before.
+  const std::pair<int64_t, int64_t> bounds[] = {{0, 5}, {6, 11}, {3, 3}, {0, 0}, {11, 11}, {2, 9}};
+  runtime::ReusedFrame frame(kSubstrSite);
+  const runtime::Frame* before = runtime::frameHead;
+  {
+    SubstrRun run(frame);
+    EXPECT_NE(runtime::frameHead, before) << "substr's frame is the head for the whole row";
+    for (const auto& [first, end] : bounds) {
+      EXPECT_EQ(run.cutWithin(text, first, end), substr(text, first, end - 1)) << first << ".." << end;
+    }
+  }
+  EXPECT_EQ(runtime::frameHead, before);
 }
 
 TEST(Substr, OneIndexFormTakesTheRest) {

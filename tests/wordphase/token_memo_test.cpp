@@ -1,93 +1,155 @@
 #include "wordphase/token_memo.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "runtime/cpu_features.h"
+
 namespace monowords::wordphase {
 namespace {
 
-using ShortMemo = TokenMemo<2>;
-using LongMemo = TokenMemo<4>;
+struct NamedHashes {
+  const char* name;
+  MemoHashes hashes;
+};
 
-// The key of a token read from the middle of a longer text and from the
-// very end of one must be the same: only the token's own bytes count.
-template <typename Memo>
-void expectKeysIgnoreTheBytesAround(const std::string& token) {
-  const std::string inText = "xx" + token + std::string(40, '\xff');
-  const std::string atEnd = "xx" + token;
-  const auto fromMiddle =
-      Memo::makeKey(std::string_view(inText).substr(2, token.size()), inText.data() + inText.size());
-  const auto fromEnd =
-      Memo::makeKey(std::string_view(atEnd).substr(2, token.size()), atEnd.data() + atEnd.size());
-  EXPECT_EQ(fromMiddle, fromEnd) << token.size() << " bytes";
+std::vector<NamedHashes> availableHashes() {
+  std::vector<NamedHashes> hashes = {{"plain", memoHashesPlain}};
+#if defined(__x86_64__)
+  if (runtime::detectCpuFeatures().sse42) hashes.push_back({"crc32", memoHashesCrc32});
+#endif
+  return hashes;
 }
 
-TEST(TokenMemo, KeysHoldExactlyTheTokensBytesAndLength) {
-  for (size_t length = 0; length <= ShortMemo::kMaxTokenBytes; ++length)
-    expectKeysIgnoreTheBytesAround<ShortMemo>(std::string(length, 'a'));
-  for (size_t length = 0; length <= LongMemo::kMaxTokenBytes; ++length)
-    expectKeysIgnoreTheBytesAround<LongMemo>(std::string(length, '\x80'));
+uint32_t memoHashOf(MemoHashes hashes, std::string_view token) {
+  uint32_t hash = 0;
+  hashes(&token, 1, &hash);
+  return hash;
 }
 
-TEST(TokenMemo, TokensThatDifferInLengthOrAnyByteHaveDifferentKeys) {
-  const char* end = nullptr;
-  std::vector<std::string> tokens = {"", std::string(1, '\0'), std::string(2, '\0'), "a", "a\0"};
-  for (size_t length = 1; length <= ShortMemo::kMaxTokenBytes; ++length) {
+// Tokens kept in buffers of their own, each followed by the room a lookup
+// may read, so that they stay where they are for the memo's lifetime.
+class Tokens {
+ public:
+  std::string_view add(const std::string& token, char after = '\xff') {
+    buffers_.push_back(token + std::string(TokenMemo::kKeyBytes, after));
+    return std::string_view(buffers_.back().data(), token.size());
+  }
+
+ private:
+  std::vector<std::string> buffers_;
+};
+
+TEST(TokenMemo, KeysAndHashesHoldOnlyTheTokensOwnBytes) {
+  // The same token followed by other bytes in its text must key and hash alike.
+  for (size_t length = 0; length <= 40; ++length) {
+    const std::string token(length, static_cast<char>('a' + length % 26));
+    const std::string before = token + std::string(TokenMemo::kKeyBytes, '\0');
+    const std::string after = token + std::string(TokenMemo::kKeyBytes, 'z');
+    const std::string_view a(before.data(), length);
+    const std::string_view b(after.data(), length);
+    const TokenMemo::KeyHalves keyA = TokenMemo::keyOf(a);
+    const TokenMemo::KeyHalves keyB = TokenMemo::keyOf(b);
+    EXPECT_EQ(keyA.low, keyB.low) << length;
+    EXPECT_EQ(keyA.high, keyB.high) << length;
+    for (const NamedHashes& h : availableHashes()) {
+      EXPECT_EQ(memoHashOf(h.hashes, a), memoHashOf(h.hashes, b)) << h.name << " " << length;
+    }
+  }
+}
+
+// Tokens that differ in their length or in any one byte, NUL bytes and
+// bytes past the first sixteen included; some long ones agree in their first
+// and last sixteen bytes, and so in their key and hash, and differ between.
+std::vector<std::string> distinctTokens() {
+  using namespace std::string_literals;
+  std::vector<std::string> tokens = {""s, "\0"s, "\0\0"s, "a"s, "a\0"s, "A"s};
+  for (size_t length = 1; length <= 40; ++length) {
     std::string base(length, 'q');
     tokens.push_back(base);
-    base.back() = 'r';
-    tokens.push_back(base);
-    base.front() = 'r';
-    tokens.push_back(base);
+    for (size_t at : {size_t{0}, length / 2, length - 1}) {
+      std::string changed = base;
+      changed[at] = 'r';
+      tokens.push_back(changed);
+    }
   }
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    for (size_t j = 0; j < tokens.size(); ++j) {
-      if (i == j || tokens[i] == tokens[j]) continue;
-      end = tokens[i].data() + tokens[i].size();
-      auto a = ShortMemo::makeKey(tokens[i], end);
-      end = tokens[j].data() + tokens[j].size();
-      auto b = ShortMemo::makeKey(tokens[j], end);
-      EXPECT_NE(a, b) << i << " " << j;
+  for (char middle = 'a'; middle < 'f'; ++middle) {
+    tokens.push_back(std::string(16, 'x') + std::string(4, middle) + std::string(16, 'y'));
+  }
+  std::sort(tokens.begin(), tokens.end());
+  tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
+  return tokens;
+}
+
+TEST(TokenMemo, KnowsEachTokenItWasGivenAndNoOtherToken) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(1024, 1024);
+    Tokens kept;
+    const std::vector<std::string> tokens = distinctTokens();
+    std::vector<std::string_view> views;
+    for (const std::string& token : tokens) views.push_back(kept.add(token));
+    for (const std::string_view token : views) {
+      EXPECT_FALSE(memo.findOrRemember(token, memoHashOf(h.hashes, token))) << h.name << " first sight";
+    }
+    EXPECT_EQ(memo.size(), tokens.size());
+    for (const std::string& token : tokens) {
+      // Found again from another copy: the memo compares bytes, not places.
+      const std::string_view copy = kept.add(token, '\0');
+      EXPECT_TRUE(memo.findOrRemember(copy, memoHashOf(h.hashes, copy))) << h.name << " " << token.size();
     }
   }
 }
 
-TEST(TokenMemo, RemembersTokensAndNothingElse) {
-  ShortMemo memo(4);
-  const std::string text = "alpha beta gamma";
-  const char* end = text.data() + text.size();
-  auto alpha = ShortMemo::makeKey(std::string_view(text).substr(0, 5), end);
-  auto beta = ShortMemo::makeKey(std::string_view(text).substr(6, 4), end);
-  auto empty = ShortMemo::makeKey(std::string_view(), end);
-  EXPECT_FALSE(memo.contains(alpha));
-  EXPECT_FALSE(memo.contains(empty)) << "a fresh memo knows no token, the empty one included";
-  EXPECT_NE(empty, ShortMemo::Key{}) << "no key looks like a fresh entry";
-  memo.remember(alpha);
-  memo.remember(empty);
-  EXPECT_TRUE(memo.contains(alpha));
-  EXPECT_TRUE(memo.contains(empty));
-  EXPECT_FALSE(memo.contains(beta));
+TEST(TokenMemo, ATinyMemoForgetsButNeverClaimsATokenItWasNotGiven) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(4, 4);
+    Tokens kept;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 500; ++i) {
+      const std::string token = "token" + std::to_string(i * 7919 % 1000);
+      const std::string_view view = kept.add(token);
+      const bool wasSeen = std::find(seen.begin(), seen.end(), token) != seen.end();
+      if (memo.findOrRemember(view, memoHashOf(h.hashes, view))) {
+        EXPECT_TRUE(wasSeen) << h.name << " " << token;
+      }
+      seen.push_back(token);
+    }
+    EXPECT_LE(memo.size(), 4u);
+  }
 }
 
-TEST(TokenMemo, ForgetsOnlyByPushingOutAndNeverClaimsAnUnseenToken) {
-  // A tiny memo under many tokens: whatever it claims to contain must have
-  // been remembered, and the newest token is always there.
-  LongMemo memo(2);
-  std::vector<std::string> seen;
-  for (int i = 0; i < 500; ++i) {
-    std::string token = "token" + std::to_string(i * 7919 % 1000);
-    auto key = LongMemo::makeKey(token, token.data() + token.size());
-    bool wasSeen = false;
-    for (const auto& s : seen) wasSeen |= s == token;
-    if (memo.contains(key)) {
-      EXPECT_TRUE(wasSeen) << token;
+TEST(TokenMemo, GrowsUpToItsLimitAndStillKnowsItsTokens) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(16, 4096);
+    Tokens kept;
+    std::vector<std::string_view> views;
+    for (int i = 0; i < 1000; ++i) views.push_back(kept.add("w" + std::to_string(i)));
+    for (const std::string_view token : views) memo.findOrRemember(token, memoHashOf(h.hashes, token));
+    // Growth places every token again near its home; with room to spare,
+    // none is lost on the way.
+    EXPECT_EQ(memo.size(), views.size()) << h.name;
+    size_t known = 0;
+    for (const std::string_view token : views) known += memo.findOrRemember(token, memoHashOf(h.hashes, token));
+    EXPECT_EQ(known, views.size()) << h.name;
+  }
+}
+
+TEST(TokenMemo, WithoutGrowthANewTokenTakesTheHomeSlotOfAnOldOne) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(16, 4096);
+    memo.allowGrowth(false);
+    Tokens kept;
+    for (int i = 0; i < 1000; ++i) {
+      const std::string_view token = kept.add("t" + std::to_string(i));
+      const uint32_t hash = memoHashOf(h.hashes, token);
+      EXPECT_FALSE(memo.findOrRemember(token, hash)) << h.name << " " << token;
+      EXPECT_TRUE(memo.findOrRemember(token, hash)) << h.name << " the newest token is always known: " << token;
     }
-    memo.remember(key);
-    seen.push_back(token);
-    EXPECT_TRUE(memo.contains(key));
+    EXPECT_LE(memo.size(), 16u) << h.name;
   }
 }
 

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "monotone.h"
+#include "runtime/cpu_features.h"
+#include "runtime/frames.h"
 #include "support/reference_route.h"
+#include "text/split.h"
 #include "wordset/word_set.h"
 
 namespace monowords::wordphase {
@@ -29,11 +32,15 @@ std::vector<std::pair<int64_t, std::string>> referenceSlots(const std::vector<st
   return testing::referenceWordSet(texts).slots();
 }
 
-std::vector<std::pair<int64_t, std::string>> collectedSlots(const std::vector<std::string>& texts) {
+// The routines of the processor, and the plain ones every processor runs.
+const runtime::CpuFeatures kRoutines[] = {runtime::detectCpuFeatures(), runtime::CpuFeatures{}};
+
+std::vector<std::pair<int64_t, std::string>> collectedSlots(const std::vector<std::string>& texts,
+                                                            const runtime::CpuFeatures& cpu = kRoutines[0]) {
   wordset::HashSet words = wordset::initHashSet(64);
   int64_t textBytes = 0;
   for (const std::string& text : texts) textBytes += static_cast<int64_t>(text.size());
-  WordCollector collector(words, textBytes, nullptr);
+  WordCollector collector(words, textBytes, nullptr, cpu);
   for (const std::string& text : texts) collector.addText(text);
   return slotsOf(words);
 }
@@ -58,9 +65,31 @@ std::string generatedText(uint32_t seed, int tokens) {
 }
 
 TEST(WordCollector, FillsTheSetSlotBySlotAsOneInclPerTokenWould) {
-  for (int tokens : {0, 1, 63, 64, 65, 200, 5000, 40000}) {
-    std::vector<std::string> texts = {generatedText(static_cast<uint32_t>(tokens), tokens)};
-    EXPECT_EQ(collectedSlots(texts), referenceSlots(texts)) << tokens << " tokens";
+  for (const runtime::CpuFeatures& cpu : kRoutines) {
+    for (int tokens : {0, 1, 63, 64, 65, 200, 5000, 40000}) {
+      std::vector<std::string> texts = {generatedText(static_cast<uint32_t>(tokens), tokens)};
+      EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << tokens << " tokens, avx2 " << cpu.avx2;
+    }
+  }
+}
+
+TEST(WordCollector, TokensLongerThanAWindowAndRunsOfSeparatorsAcrossWindows) {
+  // Long tokens, again in other case, runs of separators longer than a
+  // window, and the empty word arriving only after many other words.
+  const size_t window = text::WindowedSplit::kWindowBytes;
+  std::string text = generatedText(5, 3000);
+  for (char& byte : text) {
+    if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r') byte = ' ';
+  }
+  text = "x" + text.substr(0, text.size() - 1);  // no empty token yet
+  const std::string longToken = std::string(window + 100, 'L') + "\xc3\x89";
+  std::string lower = longToken;
+  for (char& byte : lower) byte = byte == 'L' ? 'l' : byte;
+  text += " " + longToken + std::string(2 * window + 3, '\n') + lower + " " + longToken + " " + generatedText(6, 3000);
+  text += std::string(3 * window, 'w');
+  for (const runtime::CpuFeatures& cpu : kRoutines) {
+    const std::vector<std::string> texts = {text, longToken, std::string(window, ' ')};
+    EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << "avx2 " << cpu.avx2;
   }
 }
 
@@ -74,19 +103,22 @@ TEST(WordCollector, KeepsTextOrderAcrossTexts) {
 }
 
 TEST(WordCollector, ATextThatHardlyRepeatsItselfStillFillsTheSetExactly) {
-  // Thousands of distinct tokens first (the memo finds nothing and rests),
-  // then repeats of them in other case, then distinct tokens again.
+  // Many distinct tokens first (the memo finds nothing, rests, and is tried
+  // again more than once), then repeats of them in other case, then distinct
+  // tokens again.
   std::string text;
   auto add = [&text](char first, int number, char separator) {
     text += first;
     text += std::to_string(number);
     text += separator;
   };
-  for (int i = 0; i < 30000; ++i) add('w', i * 7, '\n');
+  for (int i = 0; i < 400000; ++i) add('w', i * 7, '\n');
   for (int i = 0; i < 30000; ++i) add('W', (i * 13) % 30000 * 7, ' ');
   for (int i = 0; i < 5000; ++i) add('v', i, '\t');
   const std::vector<std::string> texts = {text};
-  EXPECT_EQ(collectedSlots(texts), referenceSlots(texts));
+  for (const runtime::CpuFeatures& cpu : kRoutines) {
+    EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << "avx2 " << cpu.avx2;
+  }
 }
 
 TEST(WordCollector, ClusteredTokensFillTheSetAsOneInclPerTokenWould) {
@@ -122,13 +154,42 @@ TEST(WordCollector, MarksEachNewWordWithTheAnswerOfTheMarkFunction) {
   EXPECT_LT(expected.size(), referenceSlots(texts).size());
 }
 
+// Each new word is marked from within incl, called from the caller's own
+// frame: the frames the collector runs substr, toLower and hash in are
+// gone by then, and so are they all once the text is added.
+const runtime::Frame* gCallerFrame = nullptr;
+int gMarked = 0;
+bool markFromInclOnly(std::string_view) {
+  EXPECT_STREQ(runtime::frameHead->site->procname, "incl");
+  EXPECT_EQ(runtime::frameHead->previous, gCallerFrame);
+  ++gMarked;
+  return false;
+}
+
+TEST(WordCollector, MarksEachWordInInclCalledFromTheCallersFrame) {
+  MW_FRAME("caller");
+  gCallerFrame = runtime::frameHead;
+  for (const runtime::CpuFeatures& cpu : kRoutines) {
+    gMarked = 0;
+    wordset::HashSet words = wordset::initHashSet(64);
+    WordCollector collector(words, 0, &markFromInclOnly, cpu);
+    collector.addText(generatedText(3, 5000));
+    EXPECT_EQ(runtime::frameHead, gCallerFrame);
+    EXPECT_EQ(gMarked, words.counter);
+  }
+}
+
 TEST(WordCollector, TokensAtTheVeryEndOfATextAreReadWithinIt) {
   // The last token of each text ends where the text ends, which the memo
   // reads without looking past it (the sanitizers would see it).
-  for (size_t length = 1; length < 40; ++length) {
-    const std::string word(length, 'w');
-    const std::vector<std::string> texts = {word, "x " + word, word + " " + word};
-    EXPECT_EQ(collectedSlots(texts), referenceSlots(texts)) << length;
+  for (const runtime::CpuFeatures& cpu : kRoutines) {
+    for (size_t length = 1; length < 40; ++length) {
+      const std::string word(length, 'w');
+      const std::string capitals(length, 'W');
+      const std::vector<std::string> texts = {word, "x " + word, word + " " + word, capitals + "  " + word + "\n",
+                                              "\xc3\x89 " + capitals};
+      EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << length;
+    }
   }
 }
 
