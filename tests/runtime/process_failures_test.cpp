@@ -151,6 +151,9 @@ TEST(FatalSignal, ABurstOfSignalsGivesOneWholeReportOnEveryRun) {
   };
   constexpr int kRuns = 30;
   for (const BurstCase& c : cases) {
+    // qemu-user takes a fault signal sent from outside for a fault of its
+    // own and ends with it, before the program's handler can run.
+    if (MONOWORDS_EMULATED && &c != &cases[0]) continue;
     for (int run = 0; run < kRuns; ++run) {
       SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(run));
       ProcessResult result = sendBurstToSpinningProbe(c.signals);
@@ -187,6 +190,10 @@ TEST(FatalSignal, AFaultWhileTheReportIsBuiltEndsWithStatusOneAndNoReport) {
 }
 
 TEST(FatalSignal, AStartWhoseHandlersTheSystemRefusesSaysSoAndEndsWithStatusOne) {
+  if (MONOWORDS_EMULATED) {
+    GTEST_SKIP() << "under qemu-user the filter holds the emulator's own system calls, "
+                    "not the ones the program asks the emulator for";
+  }
   struct Case {
     const char* refusedCall;
     std::string report;

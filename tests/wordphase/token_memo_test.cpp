@@ -78,7 +78,10 @@ std::vector<std::string> distinctTokens() {
     }
   }
   for (char middle = 'a'; middle < 'f'; ++middle) {
-    tokens.push_back(std::string(16, 'x') + std::string(4, middle) + std::string(16, 'y'));
+    std::string token(36, 'x');
+    token.replace(16, 4, 4, middle);
+    token.replace(20, 16, 16, 'y');
+    tokens.push_back(token);
   }
   std::sort(tokens.begin(), tokens.end());
   tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
