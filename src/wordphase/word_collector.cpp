@@ -15,9 +15,13 @@ static_assert(kBatchReadBytes >= TokenMemo::kKeyBytes && kBatchReadBytes >= text
 // The memo starts at 128 KiB and may grow to at most one slot per 128 bytes
 // of text (32 MiB for 128 MiB), enough for the distinct tokens of most texts.
 constexpr size_t kFirstMemoSlots = size_t{1} << 12;
+// 128 MiB of memo at most: past a few million distinct tokens the memo
+// keeps the frequent ones, which is where it pays, and a large input's run
+// takes not much more memory than the input.
+constexpr size_t kMostMemoSlots = size_t{1} << 22;
 size_t maxMemoSlots(int64_t textBytes) {
   const auto slots = static_cast<size_t>(std::max<int64_t>(textBytes, 0)) / 128;
-  return std::clamp(std::bit_floor(slots), kFirstMemoSlots, size_t{1} << 26);
+  return std::clamp(std::bit_floor(slots), kFirstMemoSlots, kMostMemoSlots);
 }
 
 // A window's tokens hold at most two windows of bytes (the first may have
