@@ -48,17 +48,16 @@ struct PortableBits {
 // Whole blocks straight from the text; the last, partial one from a copy
 // padded with zero bytes, which never separate.
 template <typename Block>
-[[gnu::always_inline]] inline size_t scanBlocks(const char* bytes, size_t length, uint32_t first,
-                                                uint32_t* positions) {
+[[gnu::always_inline]] inline size_t scanBlocks(const char* bytes, size_t length, uint32_t* positions) {
   uint32_t* out = positions;
   size_t offset = 0;
   for (; offset + kBlockBytes <= length; offset += kBlockBytes) {
-    out = appendPositions<Block>(out, first + static_cast<uint32_t>(offset), Block::separators(bytes + offset));
+    out = appendPositions<Block>(out, static_cast<uint32_t>(offset), Block::separators(bytes + offset));
   }
   if (offset < length) {
     char padded[kBlockBytes] = {};
     std::memcpy(padded, bytes + offset, length - offset);
-    out = appendPositions<Block>(out, first + static_cast<uint32_t>(offset), Block::separators(padded));
+    out = appendPositions<Block>(out, static_cast<uint32_t>(offset), Block::separators(padded));
   }
   return static_cast<size_t>(out - positions);
 }
@@ -107,17 +106,17 @@ struct Avx2Block {
 
 }  // namespace
 
-size_t scanSeparatorsPlain(const char* bytes, size_t length, uint32_t first, uint32_t* positions) {
-  return scanBlocks<PlainBlock>(bytes, length, first, positions);
+size_t scanSeparatorsPlain(const char* bytes, size_t length, uint32_t* positions) {
+  return scanBlocks<PlainBlock>(bytes, length, positions);
 }
 
 #if defined(__x86_64__)
-size_t scanSeparatorsSse2(const char* bytes, size_t length, uint32_t first, uint32_t* positions) {
-  return scanBlocks<Sse2Block>(bytes, length, first, positions);
+size_t scanSeparatorsSse2(const char* bytes, size_t length, uint32_t* positions) {
+  return scanBlocks<Sse2Block>(bytes, length, positions);
 }
 
-MW_TARGET_AVX2 size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t first, uint32_t* positions) {
-  return scanBlocks<Avx2Block>(bytes, length, first, positions);
+MW_TARGET_AVX2 size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions) {
+  return scanBlocks<Avx2Block>(bytes, length, positions);
 }
 #endif
 

@@ -61,21 +61,21 @@ inline uint32_t separatorMask16(const char* p) { return separatorMask16Bytewise(
 // positions of a block are written in groups of eight.
 inline constexpr size_t kScanSlack = 8;
 
-// Writes first + i for every separator bytes[i], i < length, in ascending
+// Writes the index i of every separator bytes[i], i < length, in ascending
 // order, to positions, and returns how many there are. positions has room
-// for length + kScanSlack entries; first + length must fit in 32 bits. No
-// byte outside bytes[0, length) is read.
-using SeparatorScan = size_t (*)(const char* bytes, size_t length, uint32_t first, uint32_t* positions);
+// for length + kScanSlack entries; length must fit in 32 bits. No byte
+// outside bytes[0, length) is read.
+using SeparatorScan = size_t (*)(const char* bytes, size_t length, uint32_t* positions);
 
 // The fastest scan the processor can run: 64 bytes a step with AVX2, 16 with
 // the SSE2 that every x86-64 processor has, one otherwise.
 SeparatorScan separatorScanFor(const runtime::CpuFeatures& cpu) noexcept;
 
 // Each scan by name, so that tests can hold them against one another.
-size_t scanSeparatorsPlain(const char* bytes, size_t length, uint32_t first, uint32_t* positions);
+size_t scanSeparatorsPlain(const char* bytes, size_t length, uint32_t* positions);
 #if defined(__x86_64__)
-size_t scanSeparatorsSse2(const char* bytes, size_t length, uint32_t first, uint32_t* positions);
-size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t first, uint32_t* positions);
+size_t scanSeparatorsSse2(const char* bytes, size_t length, uint32_t* positions);
+size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions);
 #endif
 
 }  // namespace monowords::text

@@ -71,7 +71,7 @@ class WindowedSplit {
     int64_t window = 0;
     do {
       const int64_t windowLength = std::min<int64_t>(kWindowBytes, length - window);
-      const size_t found = scan_(text.data() + window, static_cast<size_t>(windowLength), 0, separators_.data());
+      const size_t found = scan_(text.data() + window, static_cast<size_t>(windowLength), separators_.data());
       const bool last = window + windowLength == length;
       size_t count = 0;
       {

@@ -28,12 +28,12 @@ std::vector<NamedScan> availableScans() {
 }
 
 // The positions, byte by byte, as the rule states the separators.
-std::vector<uint32_t> referencePositions(const std::string& text, uint32_t first) {
+std::vector<uint32_t> referencePositions(const std::string& text) {
   std::vector<uint32_t> positions;
   for (size_t i = 0; i < text.size(); ++i) {
     const char byte = text[i];
     if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r') {
-      positions.push_back(first + static_cast<uint32_t>(i));
+      positions.push_back(static_cast<uint32_t>(i));
     }
   }
   return positions;
@@ -42,10 +42,10 @@ std::vector<uint32_t> referencePositions(const std::string& text, uint32_t first
 // The text is copied to a buffer of its exact size, and the positions go to
 // an array of exactly the room the scan may use: the sanitizers see any
 // byte read or entry written outside them.
-std::vector<uint32_t> scanned(SeparatorScan scan, const std::string& text, uint32_t first) {
+std::vector<uint32_t> scanned(SeparatorScan scan, const std::string& text) {
   std::vector<char> bytes(text.begin(), text.end());
   std::vector<uint32_t> positions(text.size() + kScanSlack);
-  const size_t found = scan(bytes.data(), bytes.size(), first, positions.data());
+  const size_t found = scan(bytes.data(), bytes.size(), positions.data());
   positions.resize(found);
   return positions;
 }
@@ -55,14 +55,14 @@ TEST(SeparatorScan, FindsExactlyTheSixWhitespaceBytes) {
     for (int byte = 0; byte < 256; ++byte) {
       std::string text(70, 'a');
       text[byte % 70] = static_cast<char>(byte);
-      EXPECT_EQ(scanned(s.scan, text, 0), referencePositions(text, 0)) << s.name << " byte " << byte;
+      EXPECT_EQ(scanned(s.scan, text), referencePositions(text)) << s.name << " byte " << byte;
     }
   }
 }
 
 TEST(SeparatorScan, EveryScanGivesThePositionsOfTheRuleAtEveryLength) {
   // Lengths around the 64-byte blocks, runs of separators (more than eight
-  // in a block), bytes close to separators, and an offset for the positions.
+  // and more than sixteen in a block), and bytes close to separators.
   const char alphabet[] = {' ', '\t', '\n', '\v', '\f', '\r', 'a', 'Z', '\0', '\x08',
                            '\x0e', '\x1f', '!', '\x80', '\xa0', '\xff', '\x89', '\xad'};
   std::mt19937 random(2024);
@@ -72,8 +72,7 @@ TEST(SeparatorScan, EveryScanGivesThePositionsOfTheRuleAtEveryLength) {
         std::string text(length, '\0');
         const bool dense = round % 2 == 0;
         for (char& byte : text) byte = alphabet[random() % (dense ? 6 : sizeof alphabet)];
-        const uint32_t first = round < 4 ? 0 : 1000 * static_cast<uint32_t>(round);
-        ASSERT_EQ(scanned(s.scan, text, first), referencePositions(text, first)) << s.name << " length " << length;
+        ASSERT_EQ(scanned(s.scan, text), referencePositions(text)) << s.name << " length " << length;
       }
     }
   }
