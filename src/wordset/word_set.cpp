@@ -86,6 +86,7 @@ void init(HashSet& s, int64_t initialSize) {
   s.data = SlotArray(initialSize);
   s.filled = FilledSlots(initialSize);
   s.far.reset(initialSize);
+  s.marked = MarkedSlots(initialSize);
 }
 
 HashSet initHashSet(int64_t initialSize) {
@@ -115,6 +116,7 @@ void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64
   MW_AT(); runtime::checkIndex(index, data.size());
   data[index] = Slot{hc, word};
   MW_AT(); noteFilled(s, data, index);
+  s.marked.set(index, WordArena::hasMark(word));
 }
 
 void enlarge(HashSet& s) {
@@ -123,6 +125,7 @@ void enlarge(HashSet& s) {
   std::swap(old, s.data);
   s.filled = FilledSlots(s.data.size());
   s.far.reset(s.data.size());
+  s.marked = MarkedSlots(s.data.size());
   const int64_t mask = s.data.size() - 1;
   const int64_t oldMask = old.size() - 1;
   // Ascending old slot order decides who comes first when two words meet in the new array.

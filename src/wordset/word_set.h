@@ -12,6 +12,7 @@
 #include "runtime/prefetch.h"
 #include "wordset/far_words.h"
 #include "wordset/filled_slots.h"
+#include "wordset/marked_slots.h"
 #include "wordset/slot_array.h"
 #include "wordset/string_hash.h"
 #include "wordset/word_arena.h"
@@ -32,6 +33,7 @@ struct HashSet {
   // no slot depends on them.
   FilledSlots filled;  // which slots are filled
   FarWords far;        // the words that sit far past their home slot
+  MarkedSlots marked;  // which slots hold a marked word, for the walk over them
 };
 
 inline bool isPowerOfTwo(int64_t x) {
@@ -95,18 +97,18 @@ void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64
 void enlarge(HashSet& s);
 
 // Walks the slots in index order and calls onWord(std::string_view) for the
-// word of every filled slot whose place passes wanted. The words lie in the
-// store in the order they arrived, not in slot order, so each wanted word is
-// fetched a few slots before it is needed; the others are never read.
-template <typename Wanted, typename OnWord>
-void walkWords(const HashSet& s, Wanted wanted, OnWord&& onWord) {
+// word of every filled slot. The words lie in the store in the order they
+// arrived, not in slot order, so each is fetched a few slots before it is
+// needed.
+template <typename OnWord>
+void walkWords(const HashSet& s, OnWord&& onWord) {
   constexpr int64_t kAhead = 16;
   const int64_t length = s.data.size();
   for (int64_t i = 0; i < length; ++i) {
     const Slot& ahead = s.data[i + kAhead < length ? i + kAhead : i];
-    if (ahead.code != 0 && wanted(ahead.word)) runtime::prefetchLine(WordArena::unmarked(ahead.word));
+    if (ahead.code != 0) runtime::prefetchLine(WordArena::unmarked(ahead.word));
     const Slot& slot = s.data[i];
-    if (isFilled(slot.code) && wanted(slot.word)) onWord(WordArena::wordAt(slot.word));
+    if (isFilled(slot.code)) onWord(WordArena::wordAt(slot.word));
   }
 }
 
@@ -114,15 +116,26 @@ void walkWords(const HashSet& s, Wanted wanted, OnWord&& onWord) {
 template <typename OnWord>
 void forEachWord(const HashSet& s, OnWord&& onWord) {
   MW_FRAME("forEachWord");
-  MW_AT(); walkWords(s, [](const char*) { return true; }, onWord);
+  MW_AT(); walkWords(s, onWord);
 }
 
-// The same for the words stored with the mark only. Unmarked words are not
-// read at all, which spares a cache miss per word when few are marked.
+// The same for the words stored with the mark only. Their slots come from
+// the bitmap of marked slots, so the other slots are never read, and each
+// word is fetched a few marked slots before its turn.
 template <typename OnWord>
 void forEachMarkedWord(const HashSet& s, OnWord&& onWord) {
   MW_FRAME("forEachMarkedWord");
-  MW_AT(); walkWords(s, [](const char* place) { return WordArena::hasMark(place); }, onWord);
+  constexpr int kAhead = 8;
+  int64_t ahead = s.marked.firstFrom(0);
+  for (int k = 0; k < kAhead && ahead >= 0; ++k) ahead = s.marked.firstFrom(ahead + 1);
+  for (int64_t i = s.marked.firstFrom(0); i >= 0; i = s.marked.firstFrom(i + 1)) {
+    if (ahead >= 0) {
+      runtime::prefetchLine(WordArena::unmarked(s.data[ahead].word));
+      ahead = s.marked.firstFrom(ahead + 1);
+    }
+    const Slot& slot = s.data[i];
+    MW_AT(); if (isFilled(slot.code)) onWord(WordArena::wordAt(slot.word));
+  }
 }
 
 }  // namespace monowords::wordset

@@ -431,3 +431,39 @@ TEST(WordSetDeathTest, AFailedAssertionEndsTheRunWithTheReport) {
 
 }  // namespace
 }  // namespace monowords::wordset
+
+namespace monowords::wordset {
+namespace {
+
+std::vector<std::string> markedWordsInSlotOrder(const HashSet& s) {
+  std::vector<std::string> words;
+  forEachMarkedWord(s, [&](std::string_view word) { words.emplace_back(word); });
+  return words;
+}
+
+bool endsInDigitSeven(std::string_view word) { return !word.empty() && word.back() == '7'; }
+
+TEST(WordSet, MarkedWordsComeInSlotOrderThroughGrowthAndRewrites) {
+  HashSet s = initHashSet(64);
+  std::vector<std::string> words;
+  for (int n = 0; n < 5000; ++n) words.push_back("w" + std::to_string(n));
+  std::vector<KnownWord> known;
+  for (const std::string& word : words) known.push_back({word, storedCodeOf(word)});
+  inclKnown(s, known, &endsInDigitSeven);
+  std::vector<std::string> expected;
+  for (const std::string& word : wordsInSlotOrder(s)) {
+    if (endsInDigitSeven(word)) expected.push_back(word);
+  }
+  ASSERT_EQ(expected.size(), 500u);
+  EXPECT_EQ(markedWordsInSlotOrder(s), expected);
+
+  // A slot written again takes the mark of its new word, the last slot included.
+  const int64_t last = s.data.size() - 1;
+  rawInsert(s, s.data, WordArena::withMark(s.words.store("z7"), true), storedCodeOf("z7"), last);
+  EXPECT_EQ(markedWordsInSlotOrder(s).back(), "z7");
+  rawInsert(s, s.data, WordArena::withMark(s.words.store("z8"), false), storedCodeOf("z8"), last);
+  EXPECT_EQ(markedWordsInSlotOrder(s), expected);
+}
+
+}  // namespace
+}  // namespace monowords::wordset
