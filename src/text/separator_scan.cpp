@@ -62,24 +62,19 @@ template <typename Block>
   return static_cast<size_t>(out - positions);
 }
 
-// One bit per byte of the 64 at p that separates, lowest bit first.
-struct PlainBlock : PortableBits {
+// One bit per byte of the 64 at p that separates, lowest bit first, from
+// four masks of 16 bytes.
+template <uint32_t (*Mask16)(const char*)>
+struct Mask16Block : PortableBits {
   static uint64_t separators(const char* p) {
-    uint64_t mask = 0;
-    for (size_t i = 0; i < kBlockBytes; ++i) {
-      mask |= uint64_t{isSeparator(static_cast<unsigned char>(p[i]))} << i;
-    }
-    return mask;
+    return uint64_t{Mask16(p)} | uint64_t{Mask16(p + 16)} << 16 | uint64_t{Mask16(p + 32)} << 32 |
+           uint64_t{Mask16(p + 48)} << 48;
   }
 };
+using PlainBlock = Mask16Block<separatorMask16Bytewise>;
+using VectorBlock = Mask16Block<separatorMask16>;
 
 #if defined(__x86_64__)
-struct Sse2Block : PortableBits {
-  static uint64_t separators(const char* p) {
-    return uint64_t{separatorMask16(p)} | uint64_t{separatorMask16(p + 16)} << 16 |
-           uint64_t{separatorMask16(p + 32)} << 32 | uint64_t{separatorMask16(p + 48)} << 48;
-  }
-};
 
 #define MW_TARGET_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt")))
 
@@ -110,11 +105,11 @@ size_t scanSeparatorsPlain(const char* bytes, size_t length, uint32_t* positions
   return scanBlocks<PlainBlock>(bytes, length, positions);
 }
 
-#if defined(__x86_64__)
-size_t scanSeparatorsSse2(const char* bytes, size_t length, uint32_t* positions) {
-  return scanBlocks<Sse2Block>(bytes, length, positions);
+size_t scanSeparators16(const char* bytes, size_t length, uint32_t* positions) {
+  return scanBlocks<VectorBlock>(bytes, length, positions);
 }
 
+#if defined(__x86_64__)
 MW_TARGET_AVX2 size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions) {
   return scanBlocks<Avx2Block>(bytes, length, positions);
 }
@@ -122,10 +117,9 @@ MW_TARGET_AVX2 size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint3
 
 SeparatorScan separatorScanFor([[maybe_unused]] const runtime::CpuFeatures& cpu) noexcept {
 #if defined(__x86_64__)
-  return cpu.avx2 ? scanSeparatorsAvx2 : scanSeparatorsSse2;
-#else
-  return scanSeparatorsPlain;
+  if (cpu.avx2) return scanSeparatorsAvx2;
 #endif
+  return scanSeparators16;
 }
 
 }  // namespace monowords::text

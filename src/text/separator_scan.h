@@ -67,14 +67,15 @@ inline constexpr size_t kScanSlack = 8;
 // outside bytes[0, length) is read.
 using SeparatorScan = size_t (*)(const char* bytes, size_t length, uint32_t* positions);
 
-// The fastest scan the processor can run: 64 bytes a step with AVX2, 16 with
-// the SSE2 that every x86-64 processor has, one otherwise.
+// The fastest scan the processor can run: 64 bytes a step with AVX2, else
+// 16 with separatorMask16 (SSE2 on every x86-64 processor, NEON on arm64).
 SeparatorScan separatorScanFor(const runtime::CpuFeatures& cpu) noexcept;
 
 // Each scan by name, so that tests can hold them against one another.
+// scanSeparatorsPlain goes byte by byte on every processor.
 size_t scanSeparatorsPlain(const char* bytes, size_t length, uint32_t* positions);
+size_t scanSeparators16(const char* bytes, size_t length, uint32_t* positions);
 #if defined(__x86_64__)
-size_t scanSeparatorsSse2(const char* bytes, size_t length, uint32_t* positions);
 size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions);
 #endif
 

@@ -8,20 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "runtime/cpu_features.h"
+#include "support/named_routine.h"
 
 namespace monowords::text {
 namespace {
 
-struct NamedScan {
-  const char* name;
-  SeparatorScan scan;
-};
+using NamedScan = ::monowords::testing::NamedRoutine<SeparatorScan>;
 
 // Every scan this processor can run.
 std::vector<NamedScan> availableScans() {
-  std::vector<NamedScan> scans = {{"plain", scanSeparatorsPlain}};
+  std::vector<NamedScan> scans = {{"plain", scanSeparatorsPlain}, {"16 bytes a step", scanSeparators16}};
 #if defined(__x86_64__)
-  scans.push_back({"sse2", scanSeparatorsSse2});
   if (runtime::detectCpuFeatures().avx2) scans.push_back({"avx2", scanSeparatorsAvx2});
 #endif
   return scans;
@@ -55,7 +52,7 @@ TEST(SeparatorScan, FindsExactlyTheSixWhitespaceBytes) {
     for (int byte = 0; byte < 256; ++byte) {
       std::string text(70, 'a');
       text[byte % 70] = static_cast<char>(byte);
-      EXPECT_EQ(scanned(s.scan, text), referencePositions(text)) << s.name << " byte " << byte;
+      EXPECT_EQ(scanned(s.routine, text), referencePositions(text)) << s.name << " byte " << byte;
     }
   }
 }
@@ -72,7 +69,7 @@ TEST(SeparatorScan, EveryScanGivesThePositionsOfTheRuleAtEveryLength) {
         std::string text(length, '\0');
         const bool dense = round % 2 == 0;
         for (char& byte : text) byte = alphabet[random() % (dense ? 6 : sizeof alphabet)];
-        ASSERT_EQ(scanned(s.scan, text), referencePositions(text)) << s.name << " length " << length;
+        ASSERT_EQ(scanned(s.routine, text), referencePositions(text)) << s.name << " length " << length;
       }
     }
   }
@@ -81,9 +78,9 @@ TEST(SeparatorScan, EveryScanGivesThePositionsOfTheRuleAtEveryLength) {
 TEST(SeparatorScan, TheChosenScanIsOneOfThem) {
   const SeparatorScan chosen = separatorScanFor(runtime::detectCpuFeatures());
   bool known = false;
-  for (const NamedScan& s : availableScans()) known |= s.scan == chosen;
+  for (const NamedScan& s : availableScans()) known |= s.routine == chosen;
   EXPECT_TRUE(known);
-  EXPECT_EQ(separatorScanFor(runtime::CpuFeatures{}), availableScans()[availableScans().size() > 1 ? 1 : 0].scan)
+  EXPECT_EQ(separatorScanFor(runtime::CpuFeatures{}), availableScans()[availableScans().size() > 1 ? 1 : 0].routine)
       << "without optional instruction sets: SSE2 on x86-64, plain elsewhere";
 }
 

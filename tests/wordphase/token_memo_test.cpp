@@ -8,14 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "runtime/cpu_features.h"
+#include "support/named_routine.h"
 
 namespace monowords::wordphase {
 namespace {
 
-struct NamedHashes {
-  const char* name;
-  MemoHashes hashes;
-};
+using NamedHashes = ::monowords::testing::NamedRoutine<MemoHashes>;
 
 std::vector<NamedHashes> availableHashes() {
   std::vector<NamedHashes> hashes = {{"plain", memoHashesPlain}};
@@ -57,7 +55,7 @@ TEST(TokenMemo, KeysAndHashesHoldOnlyTheTokensOwnBytes) {
     EXPECT_EQ(keyA.low, keyB.low) << length;
     EXPECT_EQ(keyA.high, keyB.high) << length;
     for (const NamedHashes& h : availableHashes()) {
-      EXPECT_EQ(memoHashOf(h.hashes, a), memoHashOf(h.hashes, b)) << h.name << " " << length;
+      EXPECT_EQ(memoHashOf(h.routine, a), memoHashOf(h.routine, b)) << h.name << " " << length;
     }
   }
 }
@@ -96,13 +94,13 @@ TEST(TokenMemo, KnowsEachTokenItWasGivenAndNoOtherToken) {
     std::vector<std::string_view> views;
     for (const std::string& token : tokens) views.push_back(kept.add(token));
     for (const std::string_view token : views) {
-      EXPECT_FALSE(memo.findOrRemember(token, memoHashOf(h.hashes, token))) << h.name << " first sight";
+      EXPECT_FALSE(memo.findOrRemember(token, memoHashOf(h.routine, token))) << h.name << " first sight";
     }
     EXPECT_EQ(memo.size(), tokens.size());
     for (const std::string& token : tokens) {
       // Found again from another copy: the memo compares bytes, not places.
       const std::string_view copy = kept.add(token, '\0');
-      EXPECT_TRUE(memo.findOrRemember(copy, memoHashOf(h.hashes, copy))) << h.name << " " << token.size();
+      EXPECT_TRUE(memo.findOrRemember(copy, memoHashOf(h.routine, copy))) << h.name << " " << token.size();
     }
   }
 }
@@ -116,7 +114,7 @@ TEST(TokenMemo, ATinyMemoForgetsButNeverClaimsATokenItWasNotGiven) {
       const std::string token = "token" + std::to_string(i * 7919 % 1000);
       const std::string_view view = kept.add(token);
       const bool wasSeen = std::find(seen.begin(), seen.end(), token) != seen.end();
-      if (memo.findOrRemember(view, memoHashOf(h.hashes, view))) {
+      if (memo.findOrRemember(view, memoHashOf(h.routine, view))) {
         EXPECT_TRUE(wasSeen) << h.name << " " << token;
       }
       seen.push_back(token);
@@ -131,12 +129,12 @@ TEST(TokenMemo, GrowsUpToItsLimitAndStillKnowsItsTokens) {
     Tokens kept;
     std::vector<std::string_view> views;
     for (int i = 0; i < 1000; ++i) views.push_back(kept.add("w" + std::to_string(i)));
-    for (const std::string_view token : views) memo.findOrRemember(token, memoHashOf(h.hashes, token));
+    for (const std::string_view token : views) memo.findOrRemember(token, memoHashOf(h.routine, token));
     // Growth places every token again near its home; with room to spare,
     // none is lost on the way.
     EXPECT_EQ(memo.size(), views.size()) << h.name;
     size_t known = 0;
-    for (const std::string_view token : views) known += memo.findOrRemember(token, memoHashOf(h.hashes, token));
+    for (const std::string_view token : views) known += memo.findOrRemember(token, memoHashOf(h.routine, token));
     EXPECT_EQ(known, views.size()) << h.name;
   }
 }
@@ -148,7 +146,7 @@ TEST(TokenMemo, WithoutGrowthANewTokenTakesTheHomeSlotOfAnOldOne) {
     Tokens kept;
     for (int i = 0; i < 1000; ++i) {
       const std::string_view token = kept.add("t" + std::to_string(i));
-      const uint32_t hash = memoHashOf(h.hashes, token);
+      const uint32_t hash = memoHashOf(h.routine, token);
       EXPECT_FALSE(memo.findOrRemember(token, hash)) << h.name << " " << token;
       EXPECT_TRUE(memo.findOrRemember(token, hash)) << h.name << " the newest token is always known: " << token;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/cpu_features.h"
+#include "support/named_routine.h"
 #include "wordset/reference_hash.h"
 
 namespace monowords::wordset {
@@ -101,10 +102,7 @@ TEST(StringHash, NulBytesInsideOrAtTheEndCountAndNothingBeyondIsRead) {
   EXPECT_EQ(hash(std::string_view(longer).substr(0, 8)), hash("abcdefgh"));
 }
 
-struct NamedBatch {
-  const char* name;
-  HashEach hashEach;
-};
+using NamedBatch = ::monowords::testing::NamedRoutine<HashEach>;
 
 // Every batch this processor can run.
 std::vector<NamedBatch> availableBatches() {
@@ -150,7 +148,7 @@ TEST(HashEach, EveryBatchGivesWhatHashGivesEachWord) {
       // Batches of every count around the four words done at once.
       const PackedWords packed = randomWords(seed, seed % 13);
       std::vector<HashCode> codes(packed.words.size());
-      b.hashEach(frame, packed.words.data(), packed.words.size(), codes.data());
+      b.routine(frame, packed.words.data(), packed.words.size(), codes.data());
       for (size_t i = 0; i < packed.words.size(); ++i) {
         ASSERT_EQ(codes[i], referenceHash(packed.words[i])) << b.name << " length " << packed.words[i].size();
       }
@@ -169,7 +167,7 @@ TEST(HashEach, ReadsOnlyTheWordsOwnBytes) {
       const std::string_view words[4] = {std::string_view(zeros.data(), length), std::string_view(ones.data(), length),
                                          std::string_view(zeros.data(), length), std::string_view(ones.data(), length)};
       HashCode codes[4];
-      b.hashEach(frame, words, 4, codes);
+      b.routine(frame, words, 4, codes);
       for (const HashCode code : codes) EXPECT_EQ(code, hash(words[0])) << b.name << " length " << length;
     }
   }
