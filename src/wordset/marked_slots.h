@@ -18,11 +18,8 @@ class MarkedSlots {
   explicit MarkedSlots(int64_t length)
       : bits_(static_cast<size_t>(runtime::checkedMul((length + 63) / 64, int64_t{8}))), length_(length) {}
 
-  void set(int64_t slot, bool marked) noexcept {
-    uint64_t& word = words()[slot / 64];
-    const uint64_t bit = uint64_t{1} << (slot % 64);
-    word = marked ? word | bit : word & ~bit;
-  }
+  void mark(int64_t slot) noexcept { words()[slot / 64] |= uint64_t{1} << (slot % 64); }
+  void unmark(int64_t slot) noexcept { words()[slot / 64] &= ~(uint64_t{1} << (slot % 64)); }
 
   // The first marked slot at or after slot, or -1 when there is none.
   int64_t firstFrom(int64_t slot) const noexcept {

@@ -114,9 +114,16 @@ void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64
     MW_AT(); init(s, defaultInitialSize);
   }
   MW_AT(); runtime::checkIndex(index, data.size());
+  const bool wasFilled = isFilled(data[index].code);
   data[index] = Slot{hc, word};
   MW_AT(); noteFilled(s, data, index);
-  s.marked.set(index, WordArena::hasMark(word));
+  // The bit of a slot filled for the first time is clear already, and most
+  // words are unmarked, so most insertions never touch the bitmap.
+  if (WordArena::hasMark(word)) {
+    s.marked.mark(index);
+  } else if (wasFilled) {
+    s.marked.unmark(index);
+  }
 }
 
 void enlarge(HashSet& s) {
