@@ -66,6 +66,9 @@ class FrameScope {
 class ReusedFrame {
  public:
   explicit ReusedFrame(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} {}
+  // The frame of a procedure that runs only inside the run of another
+  // reused frame, such as a lookup's probe step inside the lookup.
+  ReusedFrame(const FrameSite& site, const ReusedFrame& caller) noexcept : frame_{&caller.frame_, &site, 0} {}
   ReusedFrame(const ReusedFrame&) = delete;
   ReusedFrame& operator=(const ReusedFrame&) = delete;
 

@@ -32,20 +32,50 @@ constexpr int64_t kFarWordsAhead = 16;
 // one huge page).
 constexpr int64_t kReleaseStep = 131072;
 
+// How a lookup runs isFilled and nextTry for the slots it passes: each in a
+// fresh frame, or in frames built once for a batch of lookups.
+struct FreshSteps {
+  static bool filled(HashCode hc) { return isFilled(hc); }
+  static int64_t next(int64_t h, int64_t mask) { return nextTry(h, mask); }
+};
+
+class ReusedSteps {
+ public:
+  // Frames that nest in the frame running when they are built...
+  ReusedSteps() : isFilled_(kIsFilledSite), nextTry_(kNextTrySite) {}
+  // ...or in the runs of a reused frame.
+  explicit ReusedSteps(const runtime::ReusedFrame& caller)
+      : isFilled_(kIsFilledSite, caller), nextTry_(kNextTrySite, caller) {}
+  bool filled(HashCode hc) {
+    runtime::ReusedFrameScope frame(isFilled_);
+    return isFilledIn(frame, hc);
+  }
+  int64_t next(int64_t h, int64_t mask) {
+    runtime::ReusedFrameScope frame(nextTry_);
+    return nextTryIn(frame, h, mask);
+  }
+
+ private:
+  runtime::ReusedFrame isFilled_;
+  runtime::ReusedFrame nextTry_;
+};
+
 // What linear probing from the code's home slot finds: the slot that holds
 // the word, or -1 - the empty slot where the probing stops.
-int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc) {
+template <typename Steps>
+int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& steps) {
   const int64_t length = s.data.size();
   if (length == 0) return -1;
+  const Slot* const slots = s.data.begin();
   const int64_t mask = checkedSub(length, 1);
   // The AND is taken on the two's-complement value, so negative codes use their low bits too.
   int64_t h = hc & mask;
   for (int64_t walked = 0; walked < kNearSlots; ++walked) {
-    const Slot& slot = s.data[h];
-    if (!isFilled(slot.code)) return checkedSub(-1, h);
+    const Slot& slot = slots[h];
+    if (!steps.filled(slot.code)) return checkedSub(-1, h);
     // The stored code is compared first: a probe past another word costs one comparison.
     if (slot.code == hc && sameBytes(WordArena::wordAt(slot.word), word)) return h;
-    h = nextTry(h, mask);
+    h = steps.next(h, mask);
   }
   // The word is farther on, or absent and the run longer than the walk.
   if (const int64_t far = s.far.find(s.data, word, hc); far >= 0) return far;
@@ -54,12 +84,14 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc) {
 
 // The first empty slot at or after home: a short walk, then the map of
 // filled slots.
-int64_t firstEmptySlotFrom(const HashSet& s, int64_t home) {
+template <typename Steps>
+int64_t firstEmptySlotFrom(const HashSet& s, int64_t home, Steps& steps) {
+  const Slot* const slots = s.data.begin();
   const int64_t mask = s.data.size() - 1;
   int64_t h = home;
   for (int64_t walked = 0; walked < kNearSlots; ++walked) {
-    if (!isFilled(s.data[h].code)) return h;
-    h = nextTry(h, mask);
+    if (!steps.filled(slots[h].code)) return h;
+    h = steps.next(h, mask);
   }
   return s.filled.firstEmptyFrom(h);
 }
@@ -71,12 +103,49 @@ void noteFilled(HashSet& s, const SlotArray& data, int64_t index) {
   if (((index - (data[index].code & mask)) & mask) >= kNearSlots) s.far.file(data, index);
 }
 
+// The bodies of the procedures that incl runs once per word. Each runs in
+// the frame it is given, its procedure's own or one reused for a batch of
+// words, so the lines recorded are the same either way.
+constexpr runtime::FrameSite kRawGetKnownHCSite{"rawGetKnownHC", __FILE__};
+constexpr runtime::FrameSite kMustRehashSite{"mustRehash", __FILE__};
+constexpr runtime::FrameSite kRawInsertSite{"rawInsert", __FILE__};
+
+template <typename InFrame, typename Steps>
+int64_t rawGetKnownHCIn(InFrame& frame, const HashSet& s, std::string_view word, HashCode hc, Steps& steps) {
+  MW_AT_IN(frame); return findSlot(s, word, hc, steps);
+}
+
+template <typename InFrame>
+bool mustRehashIn(InFrame& frame, int64_t length, int64_t counter) {
+  MW_AT_IN(frame); MW_ASSERT(length > counter);
+  MW_AT_IN(frame); return checkedMul(length, 2) < checkedMul(counter, 3) || checkedSub(length, counter) < 4;
+}
+
+// Inlined into its callers: it runs for every word stored and moved.
+template <typename InFrame>
+[[gnu::always_inline]] inline void rawInsertIn(InFrame& frame, HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index) {
+  MW_AT_IN(frame); if (data.empty()) {
+    MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
+    MW_AT_IN(frame); init(s, defaultInitialSize);
+  }
+  MW_AT_IN(frame); runtime::checkIndex(index, data.size());
+  const bool rewritten = data[index].code != 0;
+  data[index] = Slot{hc, word};
+  MW_AT_IN(frame); noteFilled(s, data, index);
+  // The bit of a slot filled for the first time is clear already, and most
+  // words are unmarked, so most insertions never touch the bitmap.
+  if (WordArena::hasMark(word)) {
+    s.marked.mark(index);
+  } else if (rewritten) {
+    s.marked.unmark(index);
+  }
+}
+
 }  // namespace
 
 bool mustRehash(int64_t length, int64_t counter) {
-  MW_FRAME("mustRehash");
-  MW_AT(); MW_ASSERT(length > counter);
-  MW_AT(); return checkedMul(length, 2) < checkedMul(counter, 3) || checkedSub(length, counter) < 4;
+  runtime::FrameScope frame(kMustRehashSite);
+  return mustRehashIn(frame, length, counter);
 }
 
 void init(HashSet& s, int64_t initialSize) {
@@ -97,8 +166,9 @@ HashSet initHashSet(int64_t initialSize) {
 }
 
 int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc) {
-  MW_FRAME("rawGetKnownHC");
-  MW_AT(); return findSlot(s, word, hc);
+  runtime::FrameScope frame(kRawGetKnownHCSite);
+  FreshSteps steps;
+  return rawGetKnownHCIn(frame, s, word, hc, steps);
 }
 
 int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc) {
@@ -108,22 +178,8 @@ int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc) {
 }
 
 void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index) {
-  MW_FRAME("rawInsert");
-  MW_AT(); if (data.empty()) {
-    MW_AT(); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
-    MW_AT(); init(s, defaultInitialSize);
-  }
-  MW_AT(); runtime::checkIndex(index, data.size());
-  const bool wasFilled = isFilled(data[index].code);
-  data[index] = Slot{hc, word};
-  MW_AT(); noteFilled(s, data, index);
-  // The bit of a slot filled for the first time is clear already, and most
-  // words are unmarked, so most insertions never touch the bitmap.
-  if (WordArena::hasMark(word)) {
-    s.marked.mark(index);
-  } else if (wasFilled) {
-    s.marked.unmark(index);
-  }
+  runtime::FrameScope frame(kRawInsertSite);
+  rawInsertIn(frame, s, data, word, hc, index);
 }
 
 void enlarge(HashSet& s) {
@@ -135,6 +191,10 @@ void enlarge(HashSet& s) {
   s.marked = MarkedSlots(s.data.size());
   const int64_t mask = s.data.size() - 1;
   const int64_t oldMask = old.size() - 1;
+  // Growth runs isFilled, nextTry and rawInsert once per word: their frames
+  // are built once.
+  runtime::ReusedFrame insertFrame(kRawInsertSite);
+  ReusedSteps steps;
   // Ascending old slot order decides who comes first when two words meet in the new array.
   for (int64_t i = 0; i < old.size(); ++i) {
     const Slot& slot = old[i];
@@ -151,8 +211,9 @@ void enlarge(HashSet& s) {
     }
     if (isFilled(slot.code)) {
       // The words are distinct, so probing for one stops at the first empty slot from its home.
-      MW_AT(); const int64_t index = firstEmptySlotFrom(s, slot.code & mask);
-      MW_AT(); rawInsert(s, s.data, slot.word, slot.code, index);
+      MW_AT(); const int64_t index = firstEmptySlotFrom(s, slot.code & mask, steps);
+      MW_AT(); runtime::ReusedFrameScope insert(insertFrame);
+      rawInsertIn(insert, s, s.data, slot.word, slot.code, index);
     }
     // The old slots below i are never read again, so their memory can go now.
     if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
@@ -163,23 +224,63 @@ namespace {
 
 constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
 
+// How incl runs the procedures it calls for a single word: each in a fresh
+// frame.
+struct FreshCalls {
+  static int64_t lookup(const HashSet& s, std::string_view word, HashCode& hc, bool knownHC) {
+    return knownHC ? rawGetKnownHC(s, word, hc) : rawGet(s, word, hc);
+  }
+  static bool grows(int64_t length, int64_t counter) { return mustRehash(length, counter); }
+  static void insert(HashSet& s, const char* word, HashCode hc, int64_t index) {
+    rawInsert(s, s.data, word, hc, index);
+  }
+};
+
+// The same for a batch of words, in frames built once for the batch, each
+// nested in incl's, as the procedures are called.
+class BatchCalls {
+ public:
+  explicit BatchCalls(const runtime::ReusedFrame& incl)
+      : lookup_(kRawGetKnownHCSite, incl), steps_(lookup_), grows_(kMustRehashSite, incl), insert_(kRawInsertSite, incl) {}
+
+  int64_t lookup(const HashSet& s, std::string_view word, HashCode& hc, bool) {
+    runtime::ReusedFrameScope frame(lookup_);
+    return rawGetKnownHCIn(frame, s, word, hc, steps_);
+  }
+  bool grows(int64_t length, int64_t counter) {
+    runtime::ReusedFrameScope frame(grows_);
+    return mustRehashIn(frame, length, counter);
+  }
+  void insert(HashSet& s, const char* word, HashCode hc, int64_t index) {
+    runtime::ReusedFrameScope frame(insert_);
+    rawInsertIn(frame, s, s.data, word, hc, index);
+  }
+
+ private:
+  runtime::ReusedFrame lookup_;
+  ReusedSteps steps_;
+  runtime::ReusedFrame grows_;
+  runtime::ReusedFrame insert_;
+};
+
 // The body of incl, run in incl's frame, so the lines recorded here are the
 // lines of incl. Without a known code the word is hashed by rawGet.
-template <typename InclFrame>
-void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, MarkOf markOf, InclFrame& frame) {
+template <typename InclFrame, typename Calls>
+void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, MarkOf markOf, InclFrame& frame,
+                 Calls& calls) {
   if (s.data.empty()) {
     MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
     MW_AT_IN(frame); init(s, defaultInitialSize);
   }
-  MW_AT_IN(frame); int64_t index = knownHC ? rawGetKnownHC(s, word, hc) : rawGet(s, word, hc);
+  MW_AT_IN(frame); int64_t index = calls.lookup(s, word, hc, knownHC);
   if (index >= 0) return;
-  MW_AT_IN(frame); if (mustRehash(s.data.size(), s.counter)) {
+  MW_AT_IN(frame); if (calls.grows(s.data.size(), s.counter)) {
     MW_AT_IN(frame); enlarge(s);
     // The code found above is reused; the word is not hashed again.
-    MW_AT_IN(frame); index = rawGetKnownHC(s, word, hc);
+    MW_AT_IN(frame); index = calls.lookup(s, word, hc, true);
   }
   MW_AT_IN(frame); const bool mark = markOf != nullptr && markOf(word);
-  MW_AT_IN(frame); rawInsert(s, s.data, WordArena::withMark(s.words.store(word), mark), hc, checkedSub(-1, index));
+  MW_AT_IN(frame); calls.insert(s, WordArena::withMark(s.words.store(word), mark), hc, checkedSub(-1, index));
   MW_AT_IN(frame); s.counter = checkedAdd(s.counter, 1);
 }
 
@@ -224,18 +325,20 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
 
 void incl(HashSet& s, std::string_view word) {
   runtime::FrameScope frame(kInclSite);
-  inclInFrame(s, word, 0, false, nullptr, frame);
+  FreshCalls calls;
+  inclInFrame(s, word, 0, false, nullptr, frame, calls);
 }
 
 void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
   // incl runs once per word: its frame is built once for all of them.
   runtime::ReusedFrame inclFrame(kInclSite);
+  BatchCalls calls(inclFrame);
   for (size_t i = 0; i < std::min(kSlotsAhead, words.size()); ++i) prefetchHomeSlot(s, words[i].code);
   for (size_t i = 0; i < words.size(); ++i) {
     if (i + kSlotsAhead < words.size()) prefetchHomeSlot(s, words[i + kSlotsAhead].code);
     if (i + kStoredWordsAhead < words.size()) prefetchStoredWord(s, words[i + kStoredWordsAhead]);
     runtime::ReusedFrameScope frame(inclFrame);
-    inclInFrame(s, words[i].word, words[i].code, true, markOf, frame);
+    inclInFrame(s, words[i].word, words[i].code, true, markOf, frame, calls);
   }
 }
 

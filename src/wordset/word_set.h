@@ -41,15 +41,31 @@ inline bool isPowerOfTwo(int64_t x) {
   MW_AT(); return x > 0 && (x & (x - 1)) == 0;
 }
 
+// isFilled and nextTry run once per slot a lookup passes, so besides their
+// own frames they also run in frames that a batch of lookups builds once;
+// the body, and so every line a frame records, is the same either way.
+inline constexpr runtime::FrameSite kIsFilledSite{"isFilled", __FILE__};
+inline constexpr runtime::FrameSite kNextTrySite{"nextTry", __FILE__};
+
+template <typename InFrame>
+bool isFilledIn(InFrame& frame, HashCode hc) {
+  MW_AT_IN(frame); return hc != 0;
+}
+
 inline bool isFilled(HashCode hc) {
-  MW_FRAME("isFilled");
-  MW_AT(); return hc != 0;
+  runtime::FrameScope frame(kIsFilledSite);
+  return isFilledIn(frame, hc);
+}
+
+template <typename InFrame>
+int64_t nextTryIn(InFrame& frame, int64_t h, int64_t maxHash) {
+  MW_AT_IN(frame); return runtime::checkedAdd(h, 1) & maxHash;
 }
 
 // The probe step: the next slot, from the last one back to slot 0.
 inline int64_t nextTry(int64_t h, int64_t maxHash) {
-  MW_FRAME("nextTry");
-  MW_AT(); return runtime::checkedAdd(h, 1) & maxHash;
+  runtime::FrameScope frame(kNextTrySite);
+  return nextTryIn(frame, h, maxHash);
 }
 
 // True when a set of this capacity holding count words must grow before it
