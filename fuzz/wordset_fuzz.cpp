@@ -38,7 +38,7 @@ void checkSameSlots(const ws::HashSet& set, const ws::testing::ReferenceSet& mod
     if (!ws::isFilled(set.data[i].code)) continue;
     fuzzCheck(next < expected.size(), "a slot is filled that the model leaves empty");
     fuzzCheck(expected[next].first == i, "a word sits in another slot than in the model");
-    fuzzCheck(ws::WordArena::wordAt(set.data[i].word) == expected[next].second, "a slot holds another word");
+    fuzzCheck(set.data[i].word.view() == expected[next].second, "a slot holds another word");
     ++next;
   }
   fuzzCheck(next == expected.size(), "a slot is empty that the model fills");

@@ -55,7 +55,9 @@ void main() {
   // the cache, and marked with the answer.
   wordphase::WordCollector collector(words, textBytes, &isMonotone);
   for (const runtime::FileText& text : texts) {
-    MW_AT(); collector.addText(text.view());
+    // The texts stay until the words are printed, so the set refers to the
+    // words that are tokens of them instead of copying them.
+    MW_AT(); collector.addText(text.view(), wordphase::WordCollector::TextStays::whileTheSetLives);
   }
 
   // The monotone words are printed in slot order, the order of the set

@@ -49,7 +49,8 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset
       known_(kMaxTokens),
       lowered_(kLoweredRoom) {}
 
-void WordCollector::addText(std::string_view text) {
+void WordCollector::addText(std::string_view text, TextStays stays) {
+  textLasts_ = stays == TextStays::whileTheSetLives;
   const char* end = text.data() + text.size();
   split_.split(text, [&](std::span<const std::string_view> tokens) { addTokens(tokens, end); });
 }
@@ -151,7 +152,12 @@ void WordCollector::lowercaseQueued(size_t count, size_t inPlace) {
 
 void WordCollector::hashQueued(size_t count) {
   hashEach_(hashFrame_, queuedWords_.data(), count, codes_.data());
-  for (size_t i = 0; i < count; ++i) known_[i] = {queuedWords_[i], wordset::storedCodeOfHash(codes_[i])};
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view word = queuedWords_[i];
+    // A word that is the token itself, in place, lasts as long as its text.
+    const bool lasting = textLasts_ && word.data() == queued_[i].data();
+    known_[i] = {word, wordset::storedCodeOfHash(codes_[i]), lasting};
+  }
 }
 
 void WordCollector::insertQueued(size_t count) {

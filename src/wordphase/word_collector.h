@@ -39,10 +39,14 @@ class WordCollector {
   WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf,
                 const runtime::CpuFeatures& cpu = runtime::detectCpuFeatures());
 
+  // How long a text stays in place, unchanged: as long as the collector,
+  // whose memo refers to the tokens in it, or as long as the set too, which
+  // then refers to the tokens that lowercasing leaves as they are instead of
+  // copying them.
+  enum class TextStays { whileCollecting, whileTheSetLives };
+
   // Adds every token of text; all of them are in the set when it returns.
-  // The text must stay in place, unchanged, as long as the collector: the
-  // memo refers to the tokens in it.
-  void addText(std::string_view text);
+  void addText(std::string_view text, TextStays stays = TextStays::whileCollecting);
 
  private:
   // How many tokens ahead the memo slots and home slots are fetched.
@@ -73,6 +77,7 @@ class WordCollector {
   // Once the empty word is in the set, the split leaves out the many empty
   // tokens of a text (wherever two separators meet).
   bool emptyWordAdded_ = false;
+  bool textLasts_ = false;  // the text being added stays as long as the set
   // The window's memo hashes, then the tokens it did not know, in text
   // order, their lowercased forms and their codes.
   std::vector<uint32_t> memoHashes_;

@@ -17,9 +17,9 @@ int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
 int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode code) const {
   const int64_t first = firstOfCode(data, code);
   if (first < 0) return -1;
-  if (sameBytes(WordArena::wordAt(data[first].word), word)) return first;
+  if (sameBytes(data[first].word.view(), word)) return first;
   return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
-    return data[slot].code == code && sameBytes(WordArena::wordAt(data[slot].word), word);
+    return data[slot].code == code && sameBytes(data[slot].word.view(), word);
   });
 }
 
@@ -28,8 +28,8 @@ void FarWords::file(const SlotArray& data, int64_t slot) {
   if (firstOfCode(data, filed.code) < 0) {
     byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
   } else {
-    byBytes_.add(key_.ofBytes(WordArena::wordAt(filed.word)), slot,
-                 [&](int64_t other) { return key_.ofBytes(WordArena::wordAt(data[other].word)); });
+    byBytes_.add(key_.ofBytes(filed.word.view()), slot,
+                 [&](int64_t other) { return key_.ofBytes(data[other].word.view()); });
   }
 }
 

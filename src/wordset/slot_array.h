@@ -9,16 +9,17 @@
 #include <cstdint>
 
 #include "wordset/string_hash.h"
+#include "wordset/word_arena.h"
 
 namespace monowords::wordset {
 
-// One slot: the word's hash code (0 marks an empty slot) and the place of the
-// set's copy of the word.
+// One slot: the word's hash code (0 marks an empty slot) and where the
+// word's bytes are.
 struct Slot {
   HashCode code = 0;
-  const char* word = nullptr;
+  StoredWord word;
 };
-static_assert(sizeof(Slot) <= 16, "a slot is a code and a place; millions of them are kept");
+static_assert(sizeof(Slot) <= 16, "a slot is a code and a reference; millions of them are kept");
 
 class SlotArray {
  public:

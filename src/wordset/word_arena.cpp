@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "runtime/out_of_memory.h"
+
 namespace monowords::wordset {
 namespace {
 
@@ -71,12 +73,45 @@ char* WordArena::reserve(size_t size) {
   return place;
 }
 
-const char* WordArena::store(std::string_view word) {
+namespace {
+
+// User-space addresses on x86-64 and arm64 lie below 2^48 unless a mapping
+// asks for more, which this program never does; memory it could not refer
+// to is memory it cannot use.
+StoredWord referenceTo(const char* bytes, size_t lengthField) {
+  if ((reinterpret_cast<uintptr_t>(bytes) >> 48) != 0) [[unlikely]] runtime::raiseOutOfMem();
+  return StoredWord::of(bytes, lengthField);
+}
+
+}  // namespace
+
+std::string_view StoredWord::longWordAt(const char* record) noexcept {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(record);
+  uint64_t length = 0;
+  size_t used = 0;
+  for (int shift = 0;; shift += 7) {
+    length |= static_cast<uint64_t>(bytes[used] & 0x7F) << shift;
+    if (!(bytes[used++] & 0x80)) break;
+  }
+  return {record + used, static_cast<size_t>(length)};
+}
+
+StoredWord WordArena::store(std::string_view word) {
+  if (word.size() < StoredWord::kLongWord) [[likely]] {
+    char* place = reserve(word.size());
+    copyBytes(place, word.data(), word.size());
+    return referenceTo(place, word.size());
+  }
   const size_t lengthBytes = lengthBytesOf(word.size());
   char* place = reserve(lengthBytes + word.size());
   writeLength(reinterpret_cast<unsigned char*>(place), word.size());
   copyBytes(place + lengthBytes, word.data(), word.size());
-  return place;
+  return referenceTo(place, StoredWord::kLongWord);
+}
+
+StoredWord WordArena::keep(std::string_view word) {
+  if (word.size() >= StoredWord::kLongWord) [[unlikely]] return store(word);
+  return referenceTo(word.data(), word.size());
 }
 
 }  // namespace monowords::wordset

@@ -1,8 +1,10 @@
-// The byte store that holds the set's copies of its words. Words are packed
-// one after another into large blocks, each behind its length, so a word
-// costs its bytes plus (usually) one, and no heap string is made per word.
-// A copy never moves once made, so the set's slots can point at it and
-// growing the set never touches the words' bytes.
+// The byte store that holds the set's copies of its words, and the 8-byte
+// reference by which a slot finds a word. Words are packed one after
+// another into large blocks, so a word costs its bytes and no heap string is
+// made per word. A copy never moves once made, so the set's slots can refer
+// to it and growing the set never touches the words' bytes. A word whose
+// bytes outlive the set (a token of an input text that lowercasing leaves as
+// it is) need not be copied at all: its reference points at those bytes.
 #pragma once
 
 #include <cstddef>
@@ -14,45 +16,61 @@
 
 namespace monowords::wordset {
 
-class WordArena {
+// Where a stored word's bytes are and how many, in one 64-bit value: the
+// address in the low 48 bits (all that user-space addresses use on x86-64
+// and arm64), the length in the next 15, and the mark chosen by the set's
+// user in the top bit. A word of kLongWord bytes or more is copied behind
+// its length, and its reference holds kLongWord in place of the length.
+class StoredWord {
  public:
-  // Copies the word and returns the place of the copy.
-  const char* store(std::string_view word);
+  static constexpr size_t kLongWord = 0x7FFF;
 
-  // A place can carry a one-bit mark, chosen by the set's user when the word
-  // was stored: user-space addresses leave the top bit free.
-  static const char* withMark(const char* place, bool mark) {
-    return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(place) | (uintptr_t{mark} << kMarkShift));
-  }
-  static bool hasMark(const char* place) {
-    return (reinterpret_cast<uintptr_t>(place) >> kMarkShift) != 0;
+  constexpr StoredWord() noexcept = default;
+
+  // The bytes of a word shorter than kLongWord, or of a long one behind its length.
+  static StoredWord of(const char* bytes, size_t lengthField) noexcept {
+    return StoredWord(reinterpret_cast<uintptr_t>(bytes) | (uint64_t{lengthField} << kLengthShift));
   }
 
-  // The place without its mark: where the stored word begins in memory.
-  static const char* unmarked(const char* place) {
-    return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(place) & ~(uintptr_t{1} << kMarkShift));
-  }
+  StoredWord withMark(bool mark) const noexcept { return StoredWord(bits_ | (uint64_t{mark} << kMarkShift)); }
+  bool hasMark() const noexcept { return (bits_ >> kMarkShift) != 0; }
 
-  // The word stored at a place that store returned, marked or not.
-  static std::string_view wordAt(const char* place) {
-    place = unmarked(place);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(place);
-    // The length is written 7 bits a byte, lowest first; a set top bit means
-    // another byte follows. Words below 128 bytes take a single length byte.
-    uint64_t length = bytes[0] & 0x7F;
-    size_t used = 1;
-    if (bytes[0] & 0x80) [[unlikely]] {
-      for (int shift = 7;; shift += 7) {
-        length |= static_cast<uint64_t>(bytes[used] & 0x7F) << shift;
-        if (!(bytes[used++] & 0x80)) break;
-      }
-    }
-    return {place + used, static_cast<size_t>(length)};
+  // Where the word's record begins in memory: a hint for the processor.
+  const char* address() const noexcept { return reinterpret_cast<const char*>(bits_ & kAddressMask); }
+
+  friend bool operator==(StoredWord, StoredWord) noexcept = default;
+
+  std::string_view view() const noexcept {
+    const size_t length = (bits_ >> kLengthShift) & kLongWord;
+    if (length != kLongWord) [[likely]] return {address(), length};
+    return longWordAt(address());
   }
 
  private:
+  static constexpr int kLengthShift = 48;
   static constexpr int kMarkShift = 63;
+  static constexpr uint64_t kAddressMask = (uint64_t{1} << kLengthShift) - 1;
 
+  explicit constexpr StoredWord(uint64_t bits) noexcept : bits_(bits) {}
+
+  // A long word's copy: its length, 7 bits a byte, lowest first, a set top
+  // bit saying another byte follows; then its bytes.
+  static std::string_view longWordAt(const char* record) noexcept;
+
+  uint64_t bits_ = 0;
+};
+static_assert(sizeof(StoredWord) == 8);
+
+class WordArena {
+ public:
+  // Copies the word and returns its reference.
+  StoredWord store(std::string_view word);
+
+  // The reference of a word whose bytes stay where they are for as long as
+  // the set lives; only a long word is copied, behind its length.
+  StoredWord keep(std::string_view word);
+
+ private:
   char* reserve(size_t size);
 
   std::vector<runtime::PageRegion> blocks_;

@@ -74,7 +74,7 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& st
     const Slot& slot = slots[h];
     if (!steps.filled(slot.code)) return checkedSub(-1, h);
     // The stored code is compared first: a probe past another word costs one comparison.
-    if (slot.code == hc && sameBytes(WordArena::wordAt(slot.word), word)) return h;
+    if (slot.code == hc && sameBytes(slot.word.view(), word)) return h;
     h = steps.next(h, mask);
   }
   // The word is farther on, or absent and the run longer than the walk.
@@ -123,7 +123,8 @@ bool mustRehashIn(InFrame& frame, int64_t length, int64_t counter) {
 
 // Inlined into its callers: it runs for every word stored and moved.
 template <typename InFrame>
-[[gnu::always_inline]] inline void rawInsertIn(InFrame& frame, HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index) {
+[[gnu::always_inline]] inline void rawInsertIn(InFrame& frame, HashSet& s, SlotArray& data, StoredWord word, HashCode hc,
+                                               int64_t index) {
   MW_AT_IN(frame); if (data.empty()) {
     MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
     MW_AT_IN(frame); init(s, defaultInitialSize);
@@ -134,7 +135,7 @@ template <typename InFrame>
   MW_AT_IN(frame); noteFilled(s, data, index);
   // The bit of a slot filled for the first time is clear already, and most
   // words are unmarked, so most insertions never touch the bitmap.
-  if (WordArena::hasMark(word)) {
+  if (word.hasMark()) {
     s.marked.mark(index);
   } else if (rewritten) {
     s.marked.unmark(index);
@@ -177,7 +178,7 @@ int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc) {
   MW_AT(); return rawGetKnownHC(s, word, hc);
 }
 
-void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index) {
+void rawInsert(HashSet& s, SlotArray& data, StoredWord word, HashCode hc, int64_t index) {
   runtime::FrameScope frame(kRawInsertSite);
   rawInsertIn(frame, s, data, word, hc, index);
 }
@@ -206,7 +207,7 @@ void enlarge(HashSet& s) {
       if (const HashCode code = old[ahead].code; code != 0) {
         s.far.prefetch(code);
         // Next to a word of the same code, it is probably filed by its bytes.
-        if (old[ahead - 1].code == code) s.far.prefetchAmongItsCode(WordArena::wordAt(old[ahead].word));
+        if (old[ahead - 1].code == code) s.far.prefetchAmongItsCode(old[ahead].word.view());
       }
     }
     if (isFilled(slot.code)) {
@@ -231,7 +232,7 @@ struct FreshCalls {
     return knownHC ? rawGetKnownHC(s, word, hc) : rawGet(s, word, hc);
   }
   static bool grows(int64_t length, int64_t counter) { return mustRehash(length, counter); }
-  static void insert(HashSet& s, const char* word, HashCode hc, int64_t index) {
+  static void insert(HashSet& s, StoredWord word, HashCode hc, int64_t index) {
     rawInsert(s, s.data, word, hc, index);
   }
 };
@@ -251,7 +252,7 @@ class BatchCalls {
     runtime::ReusedFrameScope frame(grows_);
     return mustRehashIn(frame, length, counter);
   }
-  void insert(HashSet& s, const char* word, HashCode hc, int64_t index) {
+  void insert(HashSet& s, StoredWord word, HashCode hc, int64_t index) {
     runtime::ReusedFrameScope frame(insert_);
     rawInsertIn(frame, s, s.data, word, hc, index);
   }
@@ -266,8 +267,9 @@ class BatchCalls {
 // The body of incl, run in incl's frame, so the lines recorded here are the
 // lines of incl. Without a known code the word is hashed by rawGet.
 template <typename InclFrame, typename Calls>
-void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, MarkOf markOf, InclFrame& frame,
-                 Calls& calls) {
+void inclInFrame(HashSet& s, const KnownWord& known, bool knownHC, MarkOf markOf, InclFrame& frame, Calls& calls) {
+  const std::string_view word = known.word;
+  HashCode hc = known.code;
   if (s.data.empty()) {
     MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
     MW_AT_IN(frame); init(s, defaultInitialSize);
@@ -280,7 +282,8 @@ void inclInFrame(HashSet& s, std::string_view word, HashCode hc, bool knownHC, M
     MW_AT_IN(frame); index = calls.lookup(s, word, hc, true);
   }
   MW_AT_IN(frame); const bool mark = markOf != nullptr && markOf(word);
-  MW_AT_IN(frame); calls.insert(s, WordArena::withMark(s.words.store(word), mark), hc, checkedSub(-1, index));
+  MW_AT_IN(frame); const StoredWord stored = known.lasting ? s.words.keep(word) : s.words.store(word);
+  MW_AT_IN(frame); calls.insert(s, stored.withMark(mark), hc, checkedSub(-1, index));
   MW_AT_IN(frame); s.counter = checkedAdd(s.counter, 1);
 }
 
@@ -312,7 +315,7 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
     const Slot& slot = s.data[(hc + k) & mask];
     if (slot.code == 0) return;
     if (slot.code == hc) {
-      if (sameCode++ == 0) runtime::prefetchLine(WordArena::unmarked(slot.word));
+      if (sameCode++ == 0) runtime::prefetchLine(slot.word.address());
     } else if (sameCode > 0) {
       return;
     }
@@ -326,7 +329,7 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
 void incl(HashSet& s, std::string_view word) {
   runtime::FrameScope frame(kInclSite);
   FreshCalls calls;
-  inclInFrame(s, word, 0, false, nullptr, frame, calls);
+  inclInFrame(s, KnownWord{word}, false, nullptr, frame, calls);
 }
 
 void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
@@ -338,7 +341,7 @@ void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
     if (i + kSlotsAhead < words.size()) prefetchHomeSlot(s, words[i + kSlotsAhead].code);
     if (i + kStoredWordsAhead < words.size()) prefetchStoredWord(s, words[i + kStoredWordsAhead]);
     runtime::ReusedFrameScope frame(inclFrame);
-    inclInFrame(s, words[i].word, words[i].code, true, markOf, frame, calls);
+    inclInFrame(s, words[i], true, markOf, frame, calls);
   }
 }
 

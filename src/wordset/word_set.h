@@ -85,9 +85,12 @@ inline HashCode storedCodeOf(std::string_view word) { return storedCodeOfHash(ha
 void incl(HashSet& s, std::string_view word);
 
 // A word on its way into the set, hashed already: code is storedCodeOf(word).
+// A lasting word's bytes stay where they are for as long as the set lives,
+// so the set refers to them instead of copying them.
 struct KnownWord {
   std::string_view word;
   HashCode code = 0;
+  bool lasting = false;
 };
 
 // Decides the mark a new word is stored with (see forEachMarkedWord).
@@ -105,9 +108,8 @@ void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf);
 int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc);
 int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc);
 
-// Writes slot index of data, the set's slot array, with a stored word's place
-// and code.
-void rawInsert(HashSet& s, SlotArray& data, const char* word, HashCode hc, int64_t index);
+// Writes slot index of data, the set's slot array, with a stored word and its code.
+void rawInsert(HashSet& s, SlotArray& data, StoredWord word, HashCode hc, int64_t index);
 
 // Doubles the capacity and places every word again under its stored code.
 void enlarge(HashSet& s);
@@ -122,9 +124,9 @@ void walkWords(const HashSet& s, OnWord&& onWord) {
   const int64_t length = s.data.size();
   for (int64_t i = 0; i < length; ++i) {
     const Slot& ahead = s.data[i + kAhead < length ? i + kAhead : i];
-    if (ahead.code != 0) runtime::prefetchLine(WordArena::unmarked(ahead.word));
+    if (ahead.code != 0) runtime::prefetchLine(ahead.word.address());
     const Slot& slot = s.data[i];
-    if (isFilled(slot.code)) onWord(WordArena::wordAt(slot.word));
+    if (isFilled(slot.code)) onWord(slot.word.view());
   }
 }
 
@@ -146,11 +148,11 @@ void forEachMarkedWord(const HashSet& s, OnWord&& onWord) {
   for (int k = 0; k < kAhead && ahead >= 0; ++k) ahead = s.marked.firstFrom(ahead + 1);
   for (int64_t i = s.marked.firstFrom(0); i >= 0; i = s.marked.firstFrom(i + 1)) {
     if (ahead >= 0) {
-      runtime::prefetchLine(WordArena::unmarked(s.data[ahead].word));
+      runtime::prefetchLine(s.data[ahead].word.address());
       ahead = s.marked.firstFrom(ahead + 1);
     }
     const Slot& slot = s.data[i];
-    MW_AT(); if (isFilled(slot.code)) onWord(WordArena::wordAt(slot.word));
+    MW_AT(); if (isFilled(slot.code)) onWord(slot.word.view());
   }
 }
 

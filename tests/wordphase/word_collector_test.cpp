@@ -22,7 +22,7 @@ namespace {
 std::vector<std::pair<int64_t, std::string>> slotsOf(const wordset::HashSet& s) {
   std::vector<std::pair<int64_t, std::string>> filled;
   for (int64_t i = 0; i < s.data.size(); ++i) {
-    if (wordset::isFilled(s.data[i].code)) filled.emplace_back(i, wordset::WordArena::wordAt(s.data[i].word));
+    if (wordset::isFilled(s.data[i].code)) filled.emplace_back(i, s.data[i].word.view());
   }
   return filled;
 }
@@ -69,6 +69,36 @@ TEST(WordCollector, FillsTheSetSlotBySlotAsOneInclPerTokenWould) {
     for (int tokens : {0, 1, 63, 64, 65, 200, 5000, 40000}) {
       std::vector<std::string> texts = {generatedText(static_cast<uint32_t>(tokens), tokens)};
       EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << tokens << " tokens, avx2 " << cpu.avx2;
+    }
+  }
+}
+
+TEST(WordCollector, ATextThatStaysWithTheSetLendsItsLowercaseTokensAndNothingElse) {
+  // Words that lowercasing leaves alone refer into the text; the others, and
+  // every word of a text that stays only while collecting, are copies.
+  const std::string text = generatedText(11, 20000) + " plain Mixed UPPER lower caf\xc3\xa9 CAF\xc3\x89 " +
+                           std::string(text::WindowedSplit::kWindowBytes + 7, 'q');
+  const std::vector<std::string> texts = {text};
+  for (const auto stays : {WordCollector::TextStays::whileCollecting, WordCollector::TextStays::whileTheSetLives}) {
+    wordset::HashSet words = wordset::initHashSet(64);
+    WordCollector collector(words, static_cast<int64_t>(text.size()), nullptr);
+    collector.addText(text, stays);
+    EXPECT_EQ(slotsOf(words), referenceSlots(texts));
+    size_t referred = 0;
+    for (const wordset::Slot& slot : words.data) {
+      if (!wordset::isFilled(slot.code)) continue;
+      const std::string_view word = slot.word.view();
+      const bool inText = word.data() >= text.data() && word.data() < text.data() + text.size();
+      if (!inText) continue;
+      ++referred;
+      EXPECT_EQ(stays, WordCollector::TextStays::whileTheSetLives) << word;
+      // The bytes referred to are the token's own, at a token's start.
+      const size_t at = static_cast<size_t>(word.data() - text.data());
+      EXPECT_TRUE(at == 0 || std::string_view(" \t\n\v\f\r").find(text[at - 1]) != std::string_view::npos) << word;
+      EXPECT_EQ(text.substr(at, word.size()), word);
+    }
+    if (stays == WordCollector::TextStays::whileTheSetLives) {
+      EXPECT_GT(referred, 100u);
     }
   }
 }

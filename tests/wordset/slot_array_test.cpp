@@ -14,7 +14,7 @@ TEST(SlotArray, StartsAllEmpty) {
   ASSERT_EQ(slots.size(), 1 << 16);
   for (const Slot& slot : slots) {
     ASSERT_EQ(slot.code, 0);
-    ASSERT_EQ(slot.word, nullptr);
+    ASSERT_EQ(slot.word, StoredWord{});
   }
   EXPECT_TRUE(SlotArray().empty());
 }
@@ -22,7 +22,7 @@ TEST(SlotArray, StartsAllEmpty) {
 TEST(SlotArray, ReleasingGivesBackOnlyWholePagesBelowTheBoundary) {
   const int64_t slotsPerPage = sysconf(_SC_PAGESIZE) / static_cast<int64_t>(sizeof(Slot));
   SlotArray slots(4 * slotsPerPage);
-  for (int64_t i = 0; i < slots.size(); ++i) slots[i] = Slot{i + 1, nullptr};
+  for (int64_t i = 0; i < slots.size(); ++i) slots[i] = Slot{i + 1, StoredWord{}};
   // The boundary falls inside the third page: two pages go, the third stays whole.
   slots.releaseBelow(2 * slotsPerPage + 1);
   EXPECT_EQ(slots[0].code, 0);

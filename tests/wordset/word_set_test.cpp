@@ -36,7 +36,7 @@ std::vector<std::string> wordsInSlotOrder(const HashSet& s) {
 std::vector<std::pair<int64_t, std::string>> filledSlots(const HashSet& s) {
   std::vector<std::pair<int64_t, std::string>> filled;
   for (int64_t i = 0; i < s.data.size(); ++i) {
-    if (isFilled(s.data[i].code)) filled.emplace_back(i, WordArena::wordAt(s.data[i].word));
+    if (isFilled(s.data[i].code)) filled.emplace_back(i, s.data[i].word.view());
   }
   return filled;
 }
@@ -168,11 +168,11 @@ TEST(WordSet, EmptyWordIsStoredUnderTheReplacementCode) {
   incl(s, "");
   ASSERT_TRUE(isFilled(s.data[33].code));
   EXPECT_EQ(s.data[33].code, 314159265);
-  EXPECT_EQ(WordArena::wordAt(s.data[33].word), "");
+  EXPECT_EQ(s.data[33].word.view(), "");
   // A lone NUL byte also hashes to 0: same code, different word, next slot.
   incl(s, "\0"s);
   EXPECT_EQ(s.data[34].code, 314159265);
-  EXPECT_EQ(WordArena::wordAt(s.data[34].word), "\0"s);
+  EXPECT_EQ(s.data[34].word.view(), "\0"s);
   EXPECT_EQ(s.counter, 2);
 }
 
@@ -283,7 +283,7 @@ TEST(WordSet, GrowthKeepsTheStoredCodesAndCopies) {
   }
   incl(s, "w44");
   for (const Slot& old : before) {
-    int64_t index = rawGetKnownHC(s, WordArena::wordAt(old.word), old.code);
+    int64_t index = rawGetKnownHC(s, old.word.view(), old.code);
     ASSERT_GE(index, 0);
     EXPECT_EQ(s.data[index].word, old.word) << "the word's bytes are not copied again";
   }
@@ -459,9 +459,9 @@ TEST(WordSet, MarkedWordsComeInSlotOrderThroughGrowthAndRewrites) {
 
   // A slot written again takes the mark of its new word, the last slot included.
   const int64_t last = s.data.size() - 1;
-  rawInsert(s, s.data, WordArena::withMark(s.words.store("z7"), true), storedCodeOf("z7"), last);
+  rawInsert(s, s.data, s.words.store("z7").withMark(true), storedCodeOf("z7"), last);
   EXPECT_EQ(markedWordsInSlotOrder(s).back(), "z7");
-  rawInsert(s, s.data, WordArena::withMark(s.words.store("z8"), false), storedCodeOf("z8"), last);
+  rawInsert(s, s.data, s.words.store("z8").withMark(false), storedCodeOf("z8"), last);
   EXPECT_EQ(markedWordsInSlotOrder(s), expected);
 }
 
