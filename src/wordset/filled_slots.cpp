@@ -32,13 +32,12 @@ FilledSlots::FilledSlots(int64_t length) {
   }
 }
 
-void FilledSlots::fill(int64_t slot) noexcept {
-  auto bit = static_cast<uint64_t>(slot);
-  for (int level = 0;; ++level) {
+void FilledSlots::fillAbove(uint64_t bit) noexcept {
+  for (int level = 1; level <= top_; ++level) {
+    bit /= 64;
     uint64_t& word = levels_[level][bit / 64];
     word |= uint64_t{1} << (bit % 64);
-    if (word != kAllSet || level == top_) return;
-    bit /= 64;
+    if (word != kAllSet) return;
   }
 }
 
@@ -62,8 +61,8 @@ int64_t FilledSlots::firstClearFrom(uint64_t bit) const noexcept {
   return static_cast<int64_t>(bit);
 }
 
-int64_t FilledSlots::firstEmptyFrom(int64_t slot) const noexcept {
-  const int64_t found = firstClearFrom(static_cast<uint64_t>(slot));
+int64_t FilledSlots::firstEmptyPast(uint64_t bit) const noexcept {
+  const int64_t found = firstClearFrom(bit);
   return found >= 0 ? found : firstClearFrom(0);
 }
 

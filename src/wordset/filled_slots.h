@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "runtime/page_memory.h"
@@ -19,7 +20,13 @@ class FilledSlots {
   // length slots, all empty.
   explicit FilledSlots(int64_t length);
 
-  void fill(int64_t slot) noexcept;
+  void fill(int64_t slot) noexcept {
+    const auto bit = static_cast<uint64_t>(slot);
+    uint64_t& word = levels_[0][bit / 64];
+    word |= uint64_t{1} << (bit % 64);
+    // Only a word that has just become all ones is marked in the level above.
+    if (word == ~uint64_t{0}) [[unlikely]] fillAbove(bit);
+  }
 
   // Asks the processor to fetch the bit of slot; only a hint.
   void prefetch(int64_t slot) const noexcept {
@@ -28,11 +35,25 @@ class FilledSlots {
 
   // The first empty slot at or after slot, going up from the last slot to
   // slot 0, as linear probing walks. At least one slot must be empty.
-  int64_t firstEmptyFrom(int64_t slot) const noexcept;
+  int64_t firstEmptyFrom(int64_t slot) const noexcept {
+    const auto bit = static_cast<uint64_t>(slot);
+    // Most runs end within the slot's own word of bits. The bits past the
+    // last slot count as filled, so a clear one is always a slot.
+    const uint64_t clear = ~levels_[0][bit / 64] & (~uint64_t{0} << (bit % 64));
+    if (clear != 0) [[likely]] return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
+    return firstEmptyPast(bit);
+  }
 
  private:
   // 64 bits a word: eleven levels cover 2^66 slots, more than an int64_t counts.
   static constexpr int kMaxLevels = 11;
+
+  // firstEmptyFrom past the word of bits that holds bit.
+  int64_t firstEmptyPast(uint64_t bit) const noexcept;
+
+  // Marks the levels above the bottom one for bit of the bottom level, whose
+  // word has just become all ones.
+  void fillAbove(uint64_t bit) noexcept;
 
   // The first clear bit at or after bit of the bottom level, or -1 when
   // every bit from there to the end is set.

@@ -41,9 +41,7 @@ struct FreshSteps {
 
 class ReusedSteps {
  public:
-  // Frames that nest in the frame running when they are built...
-  ReusedSteps() : isFilled_(kIsFilledSite), nextTry_(kNextTrySite) {}
-  // ...or in the runs of a reused frame.
+  // Frames that nest in the runs of a reused frame.
   explicit ReusedSteps(const runtime::ReusedFrame& caller)
       : isFilled_(kIsFilledSite, caller), nextTry_(kNextTrySite, caller) {}
   bool filled(HashCode hc) {
@@ -82,25 +80,12 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& st
   return checkedSub(-1, s.filled.firstEmptyFrom(h));
 }
 
-// The first empty slot at or after home: a short walk, then the map of
-// filled slots.
-template <typename Steps>
-int64_t firstEmptySlotFrom(const HashSet& s, int64_t home, Steps& steps) {
-  const Slot* const slots = s.data.begin();
-  const int64_t mask = s.data.size() - 1;
-  int64_t h = home;
-  for (int64_t walked = 0; walked < kNearSlots; ++walked) {
-    if (!steps.filled(slots[h].code)) return h;
-    h = steps.next(h, mask);
-  }
-  return s.filled.firstEmptyFrom(h);
-}
-
-// Tells the lookup aids that slot index of data has been written.
-void noteFilled(HashSet& s, const SlotArray& data, int64_t index) {
+// Tells the lookup aids that slot index of data has been written; inlined,
+// since it runs for every word stored and moved, and few words are far.
+[[gnu::always_inline]] inline void noteFilled(HashSet& s, const SlotArray& data, int64_t index) {
   s.filled.fill(index);
   const int64_t mask = data.size() - 1;
-  if (((index - (data[index].code & mask)) & mask) >= kNearSlots) s.far.file(data, index);
+  if (((index - (data[index].code & mask)) & mask) >= kNearSlots) [[unlikely]] s.far.file(data, index);
 }
 
 // The bodies of the procedures that incl runs once per word. Each runs in
@@ -192,10 +177,8 @@ void enlarge(HashSet& s) {
   s.marked = MarkedSlots(s.data.size());
   const int64_t mask = s.data.size() - 1;
   const int64_t oldMask = old.size() - 1;
-  // Growth runs isFilled, nextTry and rawInsert once per word: their frames
-  // are built once.
+  // Growth runs rawInsert once per word: its frame is built once.
   runtime::ReusedFrame insertFrame(kRawInsertSite);
-  ReusedSteps steps;
   // Ascending old slot order decides who comes first when two words meet in the new array.
   for (int64_t i = 0; i < old.size(); ++i) {
     const Slot& slot = old[i];
@@ -211,8 +194,9 @@ void enlarge(HashSet& s) {
       }
     }
     if (isFilled(slot.code)) {
-      // The words are distinct, so probing for one stops at the first empty slot from its home.
-      MW_AT(); const int64_t index = firstEmptySlotFrom(s, slot.code & mask, steps);
+      // The words are distinct, so probing for one stops at the first empty
+      // slot from its home, which the map of filled slots shows at once.
+      MW_AT(); const int64_t index = s.filled.firstEmptyFrom(slot.code & mask);
       MW_AT(); runtime::ReusedFrameScope insert(insertFrame);
       rawInsertIn(insert, s, s.data, slot.word, slot.code, index);
     }
