@@ -93,6 +93,15 @@ constexpr std::array<TwoByteLower, 0x800> kTwoByteLower = [] {
 }();
 static_assert(sizeof(TwoByteLower) == 4);
 
+// Four bytes in text order as one value, the first in the low byte.
+inline uint32_t loadFour(const unsigned char* in) {
+  return uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 | uint32_t{in[3]} << 24;
+}
+
+// Four bytes that hold two two-byte sequences: 110xxxxx 10xxxxxx twice.
+constexpr uint32_t kTwoSequencesMask = 0xC0E0C0E0;
+constexpr uint32_t kTwoSequencesBits = 0x80C080C0;
+
 // No input byte gives more than three output bytes: a sequence cut after
 // its lead becomes the three bytes of U+FFFD.
 constexpr size_t kMaxGrowth = 3;
@@ -131,7 +140,25 @@ size_t lowerBytes(const unsigned char* in, size_t length, unsigned char* out, st
       position += 1;
       continue;
     }
-    // Two-byte sequences (Latin, Greek, Cyrillic, ...) skip the general decoding.
+    // Two-byte sequences (Latin, Greek, Cyrillic, ...) skip the general
+    // decoding. They come in runs, taken two at a time while the next four
+    // bytes hold two whole ones.
+    if constexpr (!CheckRoom) {
+      while (length - position >= 4) {
+        const uint32_t four = loadFour(in + position);
+        if ((four & kTwoSequencesMask) != kTwoSequencesBits) break;
+        const TwoByteLower& first = kTwoByteLower[((four & 0x1F) << 6) | ((four >> 8) & 0x3F)];
+        const TwoByteLower& second = kTwoByteLower[((four >> 10) & 0x7C0) | ((four >> 24) & 0x3F)];
+        std::memcpy(out + written, &first, sizeof first);
+        written += first.length;
+        std::memcpy(out + written, &second, sizeof second);
+        written += second.length;
+        position += 4;
+      }
+      if (position == length) break;
+      lead = in[position];
+      if (lead < 0x80) continue;
+    }
     if (lead >= 0xC0 && lead < 0xE0 && length - position >= 2) {
       uint32_t value = ((lead & 0x1F) << 6) | (in[position + 1] & 0x3F);
       position += 2;

@@ -173,6 +173,33 @@ TEST(ToLower, FastRoutesMatchTheReferenceOnRandomBytes) {
   }
 }
 
+TEST(ToLower, RunsOfTwoByteSequencesMatchTheReference) {
+  // Runs of two-byte sequences of every value, overlong forms of ASCII
+  // included, are converted two at a time; ASCII, longer sequences and cut
+  // ones break the runs at every offset.
+  std::mt19937_64 random(20121221);
+  const std::vector<std::string> breaks = {"A", "z", "\xe2\x84\xaa", "\xc3", "\xbf", "\xc4\xb0", "\xf0\x90\x90\x80"};
+  LowerBuffer buffer;
+  runtime::ReusedFrame frame(kToLowerSite);
+  for (int round = 0; round < 20000; ++round) {
+    std::string input;
+    const size_t pieces = random() % 12;
+    for (size_t k = 0; k < pieces; ++k) {
+      if (random() % 4 == 0) {
+        input += breaks[random() % breaks.size()];
+        continue;
+      }
+      const auto value = static_cast<uint32_t>(random() % 0x800);
+      input += static_cast<char>(0xC0 | (value >> 6));
+      input += static_cast<char>(0x80 | (value & 0x3F));
+    }
+    const std::string expected = toLowerReference(input);
+    ASSERT_EQ(hex(toLowerInto(input, buffer)), hex(expected)) << hex(input);
+    std::string room(lowerRoomFor(input.size()), '\0');
+    ASSERT_EQ(hex(std::string_view(room.data(), toLowerAt(frame, input, room.data()))), hex(expected)) << hex(input);
+  }
+}
+
 TEST(ToLowerAt, NeverNeedsMoreThanItsRoomAndLeavesTheFrame) {
   // Lead bytes cut by the end give three bytes each, the most any byte gives.
   runtime::ReusedFrame frame(kToLowerSite);
