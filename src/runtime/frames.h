@@ -82,6 +82,8 @@ class ReusedFrame {
 class ReusedFrameScope {
  public:
   explicit ReusedFrameScope(ReusedFrame& frame) noexcept : frame_(frame.frame_) {
+    // A run elsewhere would link the frame under a caller that is not running.
+    assert(frameHead == frame_.previous && "a reused frame runs outside the frame it was built in");
     frame_.line = 0;
     detail::linkFrame(frame_);
   }

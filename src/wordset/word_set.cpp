@@ -127,6 +127,12 @@ template <typename InFrame>
   }
 }
 
+// rawInsert run in a frame reused for many words.
+void rawInsertInReused(runtime::ReusedFrame& frame, HashSet& s, StoredWord word, HashCode hc, int64_t index) {
+  runtime::ReusedFrameScope run(frame);
+  rawInsertIn(run, s, s.data, word, hc, index);
+}
+
 }  // namespace
 
 bool mustRehash(int64_t length, int64_t counter) {
@@ -197,8 +203,7 @@ void enlarge(HashSet& s) {
       // The words are distinct, so probing for one stops at the first empty
       // slot from its home, which the map of filled slots shows at once.
       MW_AT(); const int64_t index = s.filled.firstEmptyFrom(slot.code & mask);
-      MW_AT(); runtime::ReusedFrameScope insert(insertFrame);
-      rawInsertIn(insert, s, s.data, slot.word, slot.code, index);
+      MW_AT(); rawInsertInReused(insertFrame, s, slot.word, slot.code, index);
     }
     // The old slots below i are never read again, so their memory can go now.
     if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
@@ -236,10 +241,7 @@ class BatchCalls {
     runtime::ReusedFrameScope frame(grows_);
     return mustRehashIn(frame, length, counter);
   }
-  void insert(HashSet& s, StoredWord word, HashCode hc, int64_t index) {
-    runtime::ReusedFrameScope frame(insert_);
-    rawInsertIn(frame, s, s.data, word, hc, index);
-  }
+  void insert(HashSet& s, StoredWord word, HashCode hc, int64_t index) { rawInsertInReused(insert_, s, word, hc, index); }
 
  private:
   runtime::ReusedFrame lookup_;

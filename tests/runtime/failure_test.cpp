@@ -129,6 +129,37 @@ TEST(FrameDeathTest, LeavingAFrameOutOfOrderStopsADebugBuild) {
       },
       "a frame is left out of order");
 }
+
+TEST(FrameDeathTest, RunningAReusedFrameAwayFromItsCallerStopsADebugBuild) {
+  static constexpr FrameSite kOuter{"outer", "outer.cpp"};
+  static constexpr FrameSite kInner{"inner", "inner.cpp"};
+  static constexpr FrameSite kStep{"step", "step.cpp"};
+  // Built for the runs of another reused frame, run while that one is not.
+  EXPECT_DEATH(
+      {
+        ReusedFrame caller(kOuter);
+        ReusedFrame step(kStep, caller);
+        ReusedFrameScope run(step);
+      },
+      "a reused frame runs outside the frame it was built in");
+  // Built under one frame, run under another.
+  EXPECT_DEATH(
+      {
+        ReusedFrame reused(kOuter);
+        FrameScope inner(kInner);
+        ReusedFrameScope run(reused);
+      },
+      "a reused frame runs outside the frame it was built in");
+  // Where it belongs, it runs.
+  ReusedFrame caller(kOuter);
+  ReusedFrame step(kStep, caller);
+  {
+    ReusedFrameScope outer(caller);
+    ReusedFrameScope inner(step);
+    EXPECT_EQ(runtime::frameHead->site, &kStep);
+    EXPECT_EQ(runtime::frameHead->previous->site, &kOuter);
+  }
+}
 #endif
 
 TEST(Failure, KindsAndMessages) {
