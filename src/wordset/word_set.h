@@ -27,7 +27,7 @@ inline constexpr int64_t defaultInitialSize = 64;
 struct HashSet {
   SlotArray data;       // its length is the capacity, a power of two once set up
   int64_t counter = 0;  // the number of words stored
-  WordArena words;      // the set's own copies of its words
+  WordArena words;      // the set's copies of the words it does not refer to in place
   // Lookup aids, kept in step with data. They spare a lookup the walk along
   // a long run of filled slots but give the answers that walk would give;
   // no slot depends on them.
