@@ -127,8 +127,8 @@ template <typename InFrame>
   }
 }
 
-// rawInsert run in a frame reused for many words.
-void rawInsertInReused(runtime::ReusedFrame& frame, HashSet& s, StoredWord word, HashCode hc, int64_t index) {
+// rawInsert run in a frame reused for many words; inlined like its body.
+[[gnu::always_inline]] inline void rawInsertInReused(runtime::ReusedFrame& frame, HashSet& s, StoredWord word, HashCode hc, int64_t index) {
   runtime::ReusedFrameScope run(frame);
   rawInsertIn(run, s, s.data, word, hc, index);
 }
