@@ -60,9 +60,18 @@ void WordCollector::addTokens(std::span<const std::string_view> tokens, const ch
   // The last few tokens of a text cannot be read in whole blocks; they skip
   // the memo and are lowercased into room that can.
   const size_t nearTheEnd = firstTokenNearTheEnd(tokens, textEnd);
-  size_t count = lookUp(tokens.first(nearTheEnd));
-  const size_t inPlace = count;
-  for (size_t i = nearTheEnd; i < tokens.size(); ++i) queued_[count++] = tokens[i];
+  size_t count = tokens.size();
+  size_t inPlace = nearTheEnd;
+  if (restingWindows_ > 0) {
+    // A resting memo queues every token, in text order: the window's own.
+    --restingWindows_;
+    queue_ = tokens.data();
+  } else {
+    count = lookUp(tokens.first(nearTheEnd));
+    inPlace = count;
+    for (size_t i = nearTheEnd; i < tokens.size(); ++i) queued_[count++] = tokens[i];
+    queue_ = queued_.data();
+  }
   lowercaseQueued(count, inPlace);
   hashQueued(count);
   insertQueued(count);
@@ -90,11 +99,6 @@ size_t WordCollector::firstTokenNearTheEnd(std::span<const std::string_view> tok
 // Queues the tokens the memo does not know, in text order, and returns how many.
 size_t WordCollector::lookUp(std::span<const std::string_view> tokens) {
   const size_t count = tokens.size();
-  if (restingWindows_ > 0) {
-    --restingWindows_;
-    std::copy(tokens.begin(), tokens.end(), queued_.begin());
-    return count;
-  }
   // A memo tried again after a rest learns the window's tokens but does not
   // grow for them, unless the window shows it paying again: a long word
   // list would otherwise make it grow a sixty-fourth of the list at a time.
@@ -137,7 +141,7 @@ void WordCollector::lowercaseQueued(size_t count, size_t inPlace) {
   char* room = lowered_.data();
   size_t used = 0;
   for (size_t i = 0; i < count; ++i) {
-    const std::string_view token = queued_[i];
+    const std::string_view token = queue_[i];
     if (i < inPlace && text::isLowerAsciiPadded(token)) {
       queuedWords_[i] = token;
     } else if (isLongToken(token)) [[unlikely]] {
@@ -155,7 +159,7 @@ void WordCollector::hashQueued(size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const std::string_view word = queuedWords_[i];
     // A word that is the token itself, in place, lasts as long as its text.
-    const bool lasting = textLasts_ && word.data() == queued_[i].data();
+    const bool lasting = textLasts_ && word.data() == queue_[i].data();
     known_[i] = {word, wordset::storedCodeOfHash(codes_[i]), lasting};
   }
 }

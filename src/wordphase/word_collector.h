@@ -82,6 +82,7 @@ class WordCollector {
   // order, their lowercased forms and their codes.
   std::vector<uint32_t> memoHashes_;
   std::vector<std::string_view> queued_;
+  const std::string_view* queue_ = nullptr;  // the queued tokens: queued_'s, or the window's own
   std::vector<std::string_view> queuedWords_;
   std::vector<wordset::HashCode> codes_;
   std::vector<wordset::KnownWord> known_;  // the words with the codes the set stores
