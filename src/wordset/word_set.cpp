@@ -32,6 +32,12 @@ constexpr int64_t kFarWordsAhead = 16;
 // one huge page).
 constexpr int64_t kReleaseStep = 131072;
 
+// isFilled run in a frame reused for many slots.
+bool isFilledInReused(runtime::ReusedFrame& frame, HashCode hc) {
+  runtime::ReusedFrameScope run(frame);
+  return isFilledIn(run, hc);
+}
+
 // How a lookup runs isFilled and nextTry for the slots it passes: each in a
 // fresh frame, or in frames built once for a batch of lookups.
 struct FreshSteps {
@@ -44,10 +50,7 @@ class ReusedSteps {
   // Frames that nest in the runs of a reused frame.
   explicit ReusedSteps(const runtime::ReusedFrame& caller)
       : isFilled_(kIsFilledSite, caller), nextTry_(kNextTrySite, caller) {}
-  bool filled(HashCode hc) {
-    runtime::ReusedFrameScope frame(isFilled_);
-    return isFilledIn(frame, hc);
-  }
+  bool filled(HashCode hc) { return isFilledInReused(isFilled_, hc); }
   int64_t next(int64_t h, int64_t mask) {
     runtime::ReusedFrameScope frame(nextTry_);
     return nextTryIn(frame, h, mask);
@@ -183,7 +186,9 @@ void enlarge(HashSet& s) {
   s.marked = MarkedSlots(s.data.size());
   const int64_t mask = s.data.size() - 1;
   const int64_t oldMask = old.size() - 1;
-  // Growth runs rawInsert once per word: its frame is built once.
+  // Growth runs isFilled once per old slot and rawInsert once per word:
+  // their frames are built once.
+  runtime::ReusedFrame filledFrame(kIsFilledSite);
   runtime::ReusedFrame insertFrame(kRawInsertSite);
   // Ascending old slot order decides who comes first when two words meet in the new array.
   for (int64_t i = 0; i < old.size(); ++i) {
@@ -199,7 +204,7 @@ void enlarge(HashSet& s) {
         if (old[ahead - 1].code == code) s.far.prefetchAmongItsCode(old[ahead].word.view());
       }
     }
-    if (isFilled(slot.code)) {
+    if (isFilledInReused(filledFrame, slot.code)) {
       // The words are distinct, so probing for one stops at the first empty
       // slot from its home, which the map of filled slots shows at once.
       MW_AT(); const int64_t index = s.filled.firstEmptyFrom(slot.code & mask);
