@@ -1,4 +1,5 @@
-// Reading and writing eight bytes of a text as one integer, wherever they lie.
+// Reading and writing eight (or four) bytes of a text as one integer,
+// wherever they lie.
 #pragma once
 
 #include <bit>
@@ -13,6 +14,14 @@ inline uint64_t loadLittleEndian64(const unsigned char* bytes) {
   uint64_t value;
   std::memcpy(&value, bytes, sizeof value);
   if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
+  return value;
+}
+
+// The same for four bytes.
+inline uint32_t loadLittleEndian32(const unsigned char* bytes) {
+  uint32_t value;
+  std::memcpy(&value, bytes, sizeof value);
+  if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
   return value;
 }
 

@@ -93,11 +93,6 @@ constexpr std::array<TwoByteLower, 0x800> kTwoByteLower = [] {
 }();
 static_assert(sizeof(TwoByteLower) == 4);
 
-// Four bytes in text order as one value, the first in the low byte.
-inline uint32_t loadFour(const unsigned char* in) {
-  return uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 | uint32_t{in[3]} << 24;
-}
-
 // Four bytes that hold two two-byte sequences: 110xxxxx 10xxxxxx twice.
 constexpr uint32_t kTwoSequencesMask = 0xC0E0C0E0;
 constexpr uint32_t kTwoSequencesBits = 0x80C080C0;
@@ -145,7 +140,7 @@ size_t lowerBytes(const unsigned char* in, size_t length, unsigned char* out, st
     // bytes hold two whole ones.
     if constexpr (!CheckRoom) {
       while (length - position >= 4) {
-        const uint32_t four = loadFour(in + position);
+        const uint32_t four = runtime::loadLittleEndian32(in + position);
         if ((four & kTwoSequencesMask) != kTwoSequencesBits) break;
         const TwoByteLower& first = kTwoByteLower[((four & 0x1F) << 6) | ((four >> 8) & 0x3F)];
         const TwoByteLower& second = kTwoByteLower[((four >> 10) & 0x7C0) | ((four >> 24) & 0x3F)];
