@@ -1,4 +1,4 @@
-// Reading and writing eight (or four) bytes of a text as one integer,
+// Reading and writing eight (or four, or two) bytes of a text as one integer,
 // wherever they lie.
 #pragma once
 
@@ -22,6 +22,14 @@ inline uint32_t loadLittleEndian32(const unsigned char* bytes) {
   uint32_t value;
   std::memcpy(&value, bytes, sizeof value);
   if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
+  return value;
+}
+
+// The same for two bytes.
+inline uint32_t loadLittleEndian16(const unsigned char* bytes) {
+  uint16_t value;
+  std::memcpy(&value, bytes, sizeof value);
+  if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap16(value);
   return value;
 }
 

@@ -93,6 +93,22 @@ constexpr std::array<TwoByteLower, 0x800> kTwoByteLower = [] {
 }();
 static_assert(sizeof(TwoByteLower) == 4);
 
+// A bit for each pair of bytes, indexed by the first byte plus 256 times the
+// second (the pair read as a little-endian number): set where the pair is a
+// two-byte sequence in shortest form whose code point lowercasing maps to
+// itself.
+constexpr std::array<uint64_t, 0x10000 / 64> kUnchangedPairs = [] {
+  std::array<uint64_t, 0x10000 / 64> bits{};
+  for (int32_t value = 0x80; value < 0x800; ++value) {
+    if (toLowerDirect(value) != value) continue;
+    const uint32_t pair = (0xC0 | (value >> 6)) | ((0x80 | (value & 0x3F)) << 8);
+    bits[pair / 64] |= uint64_t{1} << (pair % 64);
+  }
+  return bits;
+}();
+
+constexpr bool isUnchangedPair(uint32_t pair) { return (kUnchangedPairs[pair / 64] >> (pair % 64)) & 1; }
+
 // Four bytes that hold two two-byte sequences: 110xxxxx 10xxxxxx twice.
 constexpr uint32_t kTwoSequencesMask = 0xC0E0C0E0;
 constexpr uint32_t kTwoSequencesBits = 0x80C080C0;
@@ -233,6 +249,39 @@ bool isLowerAscii(std::string_view text) {
   for (size_t position = 0; position < length; ++position) {
     unsigned byte = bytes[position];
     if (byte >= 0x80 || byte - 'A' < 26) return false;
+  }
+  return true;
+}
+
+bool isKnownLower(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t length = text.size();
+  size_t position = 0;
+  while (position < length) {
+    if (length - position >= 8) {
+      const uint64_t word = runtime::loadLittleEndian64(bytes + position);
+      if ((word & kHighBits) == 0) {
+        if (capitalsOf(word) != 0) return false;
+        position += 8;
+        continue;
+      }
+    }
+    const uint32_t lead = bytes[position];
+    if (lead < 0x80) {
+      if (lead - 'A' < 26) return false;
+      position += 1;
+      continue;
+    }
+    // Letters of one script come in runs of two-byte sequences: two at a time.
+    while (length - position >= 4) {
+      const uint32_t four = runtime::loadLittleEndian32(bytes + position);
+      if (!isUnchangedPair(four & 0xFFFF) || !isUnchangedPair(four >> 16)) break;
+      position += 4;
+    }
+    if (position == length) break;
+    if (bytes[position] < 0x80) continue;
+    if (length - position < 2 || !isUnchangedPair(runtime::loadLittleEndian16(bytes + position))) return false;
+    position += 2;
   }
   return true;
 }

@@ -51,6 +51,13 @@ size_t toLowerAt(runtime::ReusedFrame& frame, std::string_view text, char* out);
 // lowercasing gives text back unchanged and the copy can be skipped.
 bool isLowerAscii(std::string_view text);
 
+// True when text holds only ASCII bytes and two-byte sequences in shortest
+// form, and lowercasing changes none of them: lowercase letters of Latin-1,
+// Latin Extended, Greek, Cyrillic and the like. Lowercasing then gives text
+// back unchanged. False for any other text, even one that lowercasing would
+// leave as it is.
+bool isKnownLower(std::string_view text);
+
 // Bytes that isLowerAsciiPadded may read from the start of a text, past its end.
 inline constexpr size_t kPaddedReadBytes = 16;
 

@@ -142,7 +142,7 @@ void WordCollector::lowercaseQueued(size_t count, size_t inPlace) {
   size_t used = 0;
   for (size_t i = 0; i < count; ++i) {
     const std::string_view token = queue_[i];
-    if (i < inPlace && text::isLowerAsciiPadded(token)) {
+    if (i < inPlace && (text::isLowerAsciiPadded(token) || text::isKnownLower(token))) {
       queuedWords_[i] = token;
     } else if (isLongToken(token)) [[unlikely]] {
       queuedWords_[i] = text::toLowerInto(token, longLowered_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/frames.h"
+#include "text/lower_tables.h"
 #include "text/lowercase_reference.h"
 
 namespace monowords::text {
@@ -282,6 +283,75 @@ TEST(IsLowerAscii, TellsWhenLowercasingChangesNothing) {
     }
     bool allAscii = std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     EXPECT_EQ(isLowerAscii(text), allAscii && toLower(text) == text) << hex(text);
+  }
+}
+
+TEST(IsKnownLower, TellsWhenLowercasingChangesNothing) {
+  struct Check {
+    std::string text;
+    bool knownLower;
+  };
+  const Check kChecks[] = {
+      {"", true},
+      {"abc xyz", true},
+      {"\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", true},  // привет
+      {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", false},  // Привет
+      {"za\xc5\x9b" "mierdzia\xc5\x82" "abym", true},                       // zaśmierdziałabym
+      {"za\xc5\x9a" "mierdzia\xc5\x82" "abym", false},                      // zaŚmierdziałabym
+      {"\xcf\x87\xce\xb9\xce\xbf\xce\xbd\xce\xb9\xcf\x82", true},    // χιονις, final sigma
+      {"\xce\x88\xce\xa3", false},                                   // ΈΣ
+      {"d\xc3\xa9" "lasseras", true},                                     // délasseras
+      {"D\xc3\xa9" "lasseras", false},
+      {"stra\xc3\x9f" "e", true},                                       // straße
+      {"\xc3\xa9\xc3", false},                                         // cut by the end
+      {"\xa9\xc3\xa9", false},                                         // a stray continuation byte
+      {"\xc1\xa1", false},                                              // an overlong 'a'
+      {"\xe2\x82\xac", false},                                         // three bytes, though unchanged
+      {"abcdefgh\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9" "ijklmnoP", false},
+  };
+  for (const Check& c : kChecks) {
+    EXPECT_EQ(isKnownLower(c.text), c.knownLower) << hex(c.text);
+    if (c.knownLower) {
+      EXPECT_EQ(hex(toLowerReference(c.text)), hex(c.text));
+    }
+  }
+}
+
+TEST(IsKnownLower, AgreesWithLowercasingOnAsciiAndTwoByteSequences) {
+  // Every two-byte value, overlong forms included, alone and in runs broken
+  // by ASCII at every offset: for such texts the answer is exact.
+  for (uint32_t value = 0; value < 0x800; ++value) {
+    const std::string sequence = bytes({static_cast<int>(0xC0 | (value >> 6)), static_cast<int>(0x80 | (value & 0x3F))});
+    for (const std::string& text : {sequence, "a" + sequence, sequence + sequence + "bc", "abcdefg" + sequence,
+                                    "abcdefgh" + sequence + sequence + sequence}) {
+      ASSERT_EQ(isKnownLower(text), toLowerReference(text) == text) << hex(text);
+    }
+  }
+  std::vector<uint32_t> unchanged;
+  for (uint32_t value = 0x80; value < 0x800; ++value) {
+    if (toLower(static_cast<int32_t>(value)) == static_cast<int32_t>(value)) unchanged.push_back(value);
+  }
+  std::mt19937_64 random(1205);
+  for (int round = 0; round < 50000; ++round) {
+    std::string text;
+    const size_t pieces = random() % 16;
+    for (size_t k = 0; k < pieces; ++k) {
+      const uint64_t pick = random() % 16;
+      if (pick < 3) {
+        text += static_cast<char>(random() % 0x80);
+      } else {
+        const uint32_t value = pick == 3 ? random() % 0x800 : unchanged[random() % unchanged.size()];
+        text += bytes({static_cast<int>(0xC0 | (value >> 6)), static_cast<int>(0x80 | (value & 0x3F))});
+      }
+    }
+    ASSERT_EQ(isKnownLower(text), toLowerReference(text) == text) << hex(text);
+  }
+  // Other bytes make the answer false, and never wrongly true.
+  for (int round = 0; round < 50000; ++round) {
+    const std::string text = randomBytes(random, 24);
+    if (isKnownLower(text)) {
+      ASSERT_EQ(hex(toLowerReference(text)), hex(text));
+    }
   }
 }
 

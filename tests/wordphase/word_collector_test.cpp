@@ -85,12 +85,14 @@ TEST(WordCollector, ATextThatStaysWithTheSetLendsItsLowercaseTokensAndNothingEls
     collector.addText(text, stays);
     EXPECT_EQ(slotsOf(words), referenceSlots(texts));
     size_t referred = 0;
+    bool accentedReferred = false;
     for (const wordset::Slot& slot : words.data) {
       if (!wordset::isFilled(slot.code)) continue;
       const std::string_view word = slot.word.view();
       const bool inText = word.data() >= text.data() && word.data() < text.data() + text.size();
       if (!inText) continue;
       ++referred;
+      accentedReferred |= word == "caf\xc3\xa9";
       EXPECT_EQ(stays, WordCollector::TextStays::whileTheSetLives) << word;
       // The bytes referred to are the token's own, at a token's start.
       const size_t at = static_cast<size_t>(word.data() - text.data());
@@ -99,6 +101,8 @@ TEST(WordCollector, ATextThatStaysWithTheSetLendsItsLowercaseTokensAndNothingEls
     }
     if (stays == WordCollector::TextStays::whileTheSetLives) {
       EXPECT_GT(referred, 100u);
+      // Lowercase letters beyond ASCII are left alone by lowercasing too.
+      EXPECT_TRUE(accentedReferred);
     }
   }
 }
