@@ -283,12 +283,15 @@ void inclInFrame(HashSet& s, const KnownWord& known, bool knownHC, MarkOf markOf
 constexpr size_t kSlotsAhead = 16;
 constexpr size_t kStoredWordsAhead = 8;
 
-// The home slot, and the bit that says whether it is filled, which an
-// insertion there sets.
+// The home slot and the three after it, which most lookups walk through and
+// which often reach into the next cache line, and the bit that says whether
+// the home slot is filled, which an insertion there sets.
 void prefetchHomeSlot(const HashSet& s, HashCode hc) {
   if (s.data.empty()) return;
-  const int64_t home = hc & (s.data.size() - 1);
+  const int64_t mask = s.data.size() - 1;
+  const int64_t home = hc & mask;
   runtime::prefetchLine(&s.data[home]);
+  runtime::prefetchLine(&s.data[(home + 3) & mask]);
   s.filled.prefetch(home);
 }
 
