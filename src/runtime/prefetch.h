@@ -3,6 +3,10 @@
 
 namespace monowords::runtime {
 
+// The cache line size of the x86-64 and arm64 processors the program runs
+// on; only used to decide what to fetch.
+inline constexpr unsigned kCacheLineBytes = 64;
+
 // Fetches the cache line holding address into every cache level; only a
 // hint, it changes nothing. The instruction is written out because the
 // compiler drops a __builtin_prefetch whose address comes from a load it

@@ -38,6 +38,14 @@ class StoredWord {
   // Where the word's record begins in memory: a hint for the processor.
   const char* address() const noexcept { return reinterpret_cast<const char*>(bits_ & kAddressMask); }
 
+  // Where the word's last byte lies, for a word shorter than kLongWord (a
+  // long word's record begins at address): with address, the memory that
+  // comparing the word reads, as a hint for the processor.
+  const char* lastAddress() const noexcept {
+    const size_t length = (bits_ >> kLengthShift) & kLongWord;
+    return address() + (length != kLongWord && length > 0 ? length - 1 : 0);
+  }
+
   friend bool operator==(StoredWord, StoredWord) noexcept = default;
 
   std::string_view view() const noexcept {

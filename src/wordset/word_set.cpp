@@ -295,6 +295,14 @@ void prefetchHomeSlot(const HashSet& s, HashCode hc) {
   s.filled.prefetch(home);
 }
 
+// The one or two cache lines that a stored word's bytes lie in.
+void prefetchWordBytes(StoredWord word) {
+  const auto first = reinterpret_cast<uintptr_t>(word.address());
+  const auto last = reinterpret_cast<uintptr_t>(word.lastAddress());
+  runtime::prefetchLine(word.address());
+  if ((first ^ last) >= runtime::kCacheLineBytes) runtime::prefetchLine(word.lastAddress());
+}
+
 // Once the home slot has arrived: the word stored under the same code in it
 // or in one of the next three slots is probably the one the lookup compares
 // with. Four filled slots of other codes hint at a long run, whose lookup
@@ -309,7 +317,7 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
     const Slot& slot = s.data[(hc + k) & mask];
     if (slot.code == 0) return;
     if (slot.code == hc) {
-      if (sameCode++ == 0) runtime::prefetchLine(slot.word.address());
+      if (sameCode++ == 0) prefetchWordBytes(slot.word);
     } else if (sameCode > 0) {
       return;
     }
