@@ -53,6 +53,22 @@ TEST(WordArena, KeptWordsReferToTheirBytesUnlessTooLong) {
   }
 }
 
+TEST(WordArena, TheHintedBytesSpanTheWordOrALongWordsRecordStart) {
+  WordArena arena;
+  for (size_t length : kLengths) {
+    const std::string word = wordOfLength(length);
+    for (const StoredWord stored : {arena.store(word), arena.keep(word), arena.keep(word).withMark(true)}) {
+      const std::string_view view = stored.view();
+      if (length == 0 || length >= StoredWord::kLongWord) {
+        EXPECT_EQ(stored.lastAddress(), stored.address()) << "length " << length;
+      } else {
+        EXPECT_EQ(stored.address(), view.data()) << "length " << length;
+        EXPECT_EQ(stored.lastAddress(), view.data() + length - 1) << "length " << length;
+      }
+    }
+  }
+}
+
 TEST(WordArena, TheMarkTravelsWithTheReferenceAndLeavesTheWordAlone) {
   WordArena arena;
   for (size_t length : {size_t{0}, size_t{5}, size_t{32767}}) {
