@@ -7,9 +7,23 @@
 
 namespace monowords::wordset {
 
+namespace detail {
+
+inline uint64_t load8(const char* bytes) {
+  uint64_t value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+// The bits that differ between the 8 bytes at a and at b.
+inline uint64_t differingBits(const char* a, const char* b) { return load8(a) ^ load8(b); }
+
+}  // namespace detail
+
 // Short words, the common case, are compared in place rather than through a
 // library call: up to 8 bytes one by one, up to 16 as two 8-byte groups that
-// overlap in the middle, neither reading a byte outside the words.
+// overlap in the middle, up to 32 (a word of a two-byte script) as two
+// 16-byte halves that overlap likewise, none reading a byte outside the words.
 inline bool sameBytes(std::string_view a, std::string_view b) {
   const size_t size = a.size();
   if (size != b.size()) return false;
@@ -19,13 +33,14 @@ inline bool sameBytes(std::string_view a, std::string_view b) {
     }
     return true;
   }
+  using detail::differingBits;
   if (size <= 16) {
-    uint64_t headA, headB, tailA, tailB;
-    std::memcpy(&headA, a.data(), 8);
-    std::memcpy(&headB, b.data(), 8);
-    std::memcpy(&tailA, a.data() + size - 8, 8);
-    std::memcpy(&tailB, b.data() + size - 8, 8);
-    return ((headA ^ headB) | (tailA ^ tailB)) == 0;
+    return (differingBits(a.data(), b.data()) | differingBits(a.data() + size - 8, b.data() + size - 8)) == 0;
+  }
+  if (size <= 32) {
+    return (differingBits(a.data(), b.data()) | differingBits(a.data() + 8, b.data() + 8) |
+            differingBits(a.data() + size - 16, b.data() + size - 16) |
+            differingBits(a.data() + size - 8, b.data() + size - 8)) == 0;
   }
   return std::memcmp(a.data(), b.data(), size) == 0;
 }

@@ -9,11 +9,11 @@ namespace {
 
 TEST(SameBytes, EveryByteAndTheLengthCount) {
   // Words of every length around the ways they are compared (byte by byte,
-  // two overlapping groups, the library), each against copies that differ
+  // two overlapping groups, four, the library), each against copies that differ
   // in one byte, and against a copy one byte longer or shorter. The words
   // lie inside longer strings whose other bytes differ, so no byte outside
   // them may count.
-  for (size_t length = 0; length <= 24; ++length) {
+  for (size_t length = 0; length <= 40; ++length) {
     const std::string outer = "<" + std::string(length, 'w') + ">";
     const std::string_view word(outer.data() + 1, length);
     const std::string same = "(" + std::string(length, 'w') + ")";
