@@ -83,13 +83,20 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& st
   return checkedSub(-1, s.filled.firstEmptyFrom(h));
 }
 
-// Tells the lookup aids that slot index of data has been written; inlined,
-// since it runs for every word stored and moved, and few words are far.
-[[gnu::always_inline]] inline void noteFilled(HashSet& s, const SlotArray& data, int64_t index) {
+// Tells the lookup aids that slot index of data has been written with code
+// hc; inlined, since it runs for every word stored and moved, and few words
+// are far.
+[[gnu::always_inline]] inline void noteFilled(HashSet& s, const SlotArray& data, int64_t index, HashCode hc) {
   s.filled.fill(index);
   const int64_t mask = data.size() - 1;
-  if (((index - (data[index].code & mask)) & mask) >= kNearSlots) [[unlikely]] s.far.file(data, index);
+  if (((index - (hc & mask)) & mask) >= kNearSlots) [[unlikely]] s.far.file(data, index);
 }
+
+// Where an insertion writes: any slot, as rawInsert may be asked to, or a
+// slot known to be empty, as in incl and in growth, which insert where
+// probing stops. A slot known to be empty is not read before it is written,
+// so fresh memory is first touched by a write.
+enum class Into { anySlot, emptySlot };
 
 // The bodies of the procedures that incl runs once per word. Each runs in
 // the frame it is given, its procedure's own or one reused for a batch of
@@ -110,7 +117,7 @@ bool mustRehashIn(InFrame& frame, int64_t length, int64_t counter) {
 }
 
 // Inlined into its callers: it runs for every word stored and moved.
-template <typename InFrame>
+template <Into into, typename InFrame>
 [[gnu::always_inline]] inline void rawInsertIn(InFrame& frame, HashSet& s, SlotArray& data, StoredWord word, HashCode hc,
                                                int64_t index) {
   MW_AT_IN(frame); if (data.empty()) {
@@ -118,9 +125,9 @@ template <typename InFrame>
     MW_AT_IN(frame); init(s, defaultInitialSize);
   }
   MW_AT_IN(frame); runtime::checkIndex(index, data.size());
-  const bool rewritten = data[index].code != 0;
+  const bool rewritten = into == Into::anySlot && data[index].code != 0;
   data[index] = Slot{hc, word};
-  MW_AT_IN(frame); noteFilled(s, data, index);
+  MW_AT_IN(frame); noteFilled(s, data, index, hc);
   // The bit of a slot filled for the first time is clear already, and most
   // words are unmarked, so most insertions never touch the bitmap.
   if (word.hasMark()) {
@@ -130,10 +137,11 @@ template <typename InFrame>
   }
 }
 
-// rawInsert run in a frame reused for many words; inlined like its body.
+// rawInsert into an empty slot, run in a frame reused for many words;
+// inlined like its body.
 [[gnu::always_inline]] inline void rawInsertInReused(runtime::ReusedFrame& frame, HashSet& s, StoredWord word, HashCode hc, int64_t index) {
   runtime::ReusedFrameScope run(frame);
-  rawInsertIn(run, s, s.data, word, hc, index);
+  rawInsertIn<Into::emptySlot>(run, s, s.data, word, hc, index);
 }
 
 }  // namespace
@@ -174,7 +182,7 @@ int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc) {
 
 void rawInsert(HashSet& s, SlotArray& data, StoredWord word, HashCode hc, int64_t index) {
   runtime::FrameScope frame(kRawInsertSite);
-  rawInsertIn(frame, s, data, word, hc, index);
+  rawInsertIn<Into::anySlot>(frame, s, data, word, hc, index);
 }
 
 void enlarge(HashSet& s) {
