@@ -160,7 +160,13 @@ void WordCollector::hashQueued(size_t count) {
     const std::string_view word = queuedWords_[i];
     // A word that is the token itself, in place, lasts as long as its text.
     const bool lasting = textLasts_ && word.data() == queue_[i].data();
-    known_[i] = {word, wordset::storedCodeOfHash(codes_[i]), lasting};
+    // Field by field: the compiler copies a whole KnownWord built on the
+    // stack in two overlapping halves, and reading the second back waits for
+    // the stores that built it.
+    wordset::KnownWord& known = known_[i];
+    known.word = word;
+    known.code = wordset::storedCodeOfHash(codes_[i]);
+    known.lasting = lasting;
   }
 }
 
