@@ -44,6 +44,22 @@ class FilledSlots {
     return firstEmptyPast(bit);
   }
 
+  // firstEmptyFrom, filled at once: one read of the slot's word of bits where
+  // the run ends within it, as most do.
+  int64_t takeFirstEmptyFrom(int64_t slot) noexcept {
+    const auto bit = static_cast<uint64_t>(slot);
+    uint64_t& word = levels_[0][bit / 64];
+    const uint64_t clear = ~word & (~uint64_t{0} << (bit % 64));
+    if (clear == 0) [[unlikely]] {
+      const int64_t empty = firstEmptyPast(bit);
+      fill(empty);
+      return empty;
+    }
+    word |= clear & -clear;
+    if (word == ~uint64_t{0}) [[unlikely]] fillAbove(bit);
+    return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
+  }
+
  private:
   // 64 bits a word: eleven levels cover 2^66 slots, more than an int64_t counts.
   static constexpr int kMaxLevels = 11;

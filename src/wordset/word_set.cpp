@@ -86,17 +86,19 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& st
 // Tells the lookup aids that slot index of data has been written with code
 // hc; inlined, since it runs for every word stored and moved, and few words
 // are far.
+template <bool markFilled>
 [[gnu::always_inline]] inline void noteFilled(HashSet& s, const SlotArray& data, int64_t index, HashCode hc) {
-  s.filled.fill(index);
+  if constexpr (markFilled) s.filled.fill(index);
   const int64_t mask = data.size() - 1;
   if (((index - (hc & mask)) & mask) >= kNearSlots) [[unlikely]] s.far.file(data, index);
 }
 
-// Where an insertion writes: any slot, as rawInsert may be asked to, or a
-// slot known to be empty, as in incl and in growth, which insert where
-// probing stops. A slot known to be empty is not read before it is written,
-// so fresh memory is first touched by a write.
-enum class Into { anySlot, emptySlot };
+// Where an insertion writes: any slot, as rawInsert may be asked to; a slot
+// known to be empty, as in incl, which inserts where probing stops; or one
+// that growth has already taken from the map of filled slots as it found
+// it. A slot known to be empty is not read before it is written, so fresh
+// memory is first touched by a write.
+enum class Into { anySlot, emptySlot, takenSlot };
 
 // The bodies of the procedures that incl runs once per word. Each runs in
 // the frame it is given, its procedure's own or one reused for a batch of
@@ -127,7 +129,7 @@ template <Into into, typename InFrame>
   MW_AT_IN(frame); runtime::checkIndex(index, data.size());
   const bool rewritten = into == Into::anySlot && data[index].code != 0;
   data[index] = Slot{hc, word};
-  MW_AT_IN(frame); noteFilled(s, data, index, hc);
+  MW_AT_IN(frame); noteFilled<into != Into::takenSlot>(s, data, index, hc);
   // The bit of a slot filled for the first time is clear already, and most
   // words are unmarked, so most insertions never touch the bitmap.
   if (word.hasMark()) {
@@ -139,9 +141,11 @@ template <Into into, typename InFrame>
 
 // rawInsert into an empty slot, run in a frame reused for many words;
 // inlined like its body.
+template <Into into>
 [[gnu::always_inline]] inline void rawInsertInReused(runtime::ReusedFrame& frame, HashSet& s, StoredWord word, HashCode hc, int64_t index) {
+  static_assert(into != Into::anySlot);
   runtime::ReusedFrameScope run(frame);
-  rawInsertIn<Into::emptySlot>(run, s, s.data, word, hc, index);
+  rawInsertIn<into>(run, s, s.data, word, hc, index);
 }
 
 }  // namespace
@@ -215,8 +219,8 @@ void enlarge(HashSet& s) {
     if (isFilledInReused(filledFrame, slot.code)) {
       // The words are distinct, so probing for one stops at the first empty
       // slot from its home, which the map of filled slots shows at once.
-      MW_AT(); const int64_t index = s.filled.firstEmptyFrom(slot.code & mask);
-      MW_AT(); rawInsertInReused(insertFrame, s, slot.word, slot.code, index);
+      MW_AT(); const int64_t index = s.filled.takeFirstEmptyFrom(slot.code & mask);
+      MW_AT(); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
     }
     // The old slots below i are never read again, so their memory can go now.
     if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
@@ -254,7 +258,9 @@ class BatchCalls {
     runtime::ReusedFrameScope frame(grows_);
     return mustRehashIn(frame, length, counter);
   }
-  void insert(HashSet& s, StoredWord word, HashCode hc, int64_t index) { rawInsertInReused(insert_, s, word, hc, index); }
+  void insert(HashSet& s, StoredWord word, HashCode hc, int64_t index) {
+    rawInsertInReused<Into::emptySlot>(insert_, s, word, hc, index);
+  }
 
  private:
   runtime::ReusedFrame lookup_;
