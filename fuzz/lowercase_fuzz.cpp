@@ -1,5 +1,6 @@
 // Lowercasing any bytes: the fast conversion equals the plain decode-and-search
-// route, a second pass changes nothing, and the result is made of shortest-form
+// route, a text said to be lowercase already comes back unchanged, a second
+// pass changes nothing, and the result is made of shortest-form
 // sequences in which every byte of 0x80 or above follows a larger lead byte.
 //
 // The second pass is stable for every input, ill-formed ones included: the
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzCheck(monowords::text::toLowerInto(text, buffer) == lowered, "toLowerInto differs from toLower");
 
   if (monowords::text::isLowerAscii(text)) fuzzCheck(lowered == text, "lowercase ASCII changed");
+  if (monowords::text::isKnownLower(text)) fuzzCheck(lowered == text, "a text known to be lowercase changed");
   fuzzCheck(monowords::text::toLower(lowered) == lowered, "a second pass changed the result");
   checkSequences(lowered);
   return 0;
