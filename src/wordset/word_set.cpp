@@ -336,7 +336,13 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
       return;
     }
   }
-  if (sameCode == 0) s.far.prefetch(hc);
+  if (sameCode == 0) {
+    // The walk goes on to the last near slot, and the empty slot past the
+    // run is often just beyond it.
+    runtime::prefetchLine(&s.data[(hc + kNearSlots - 1) & mask]);
+    runtime::prefetchLine(&s.data[(hc + kNearSlots + 3) & mask]);
+    s.far.prefetch(hc);
+  }
   if (sameCode == 4) s.far.prefetchAmongItsCode(next.word);
 }
 
