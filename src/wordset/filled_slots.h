@@ -44,20 +44,12 @@ class FilledSlots {
     return firstEmptyPast(bit);
   }
 
-  // firstEmptyFrom, filled at once: one read of the slot's word of bits where
-  // the run ends within it, as most do.
+  // firstEmptyFrom and fill in one step, as growth takes each new slot:
+  // nothing is written between the two.
   int64_t takeFirstEmptyFrom(int64_t slot) noexcept {
-    const auto bit = static_cast<uint64_t>(slot);
-    uint64_t& word = levels_[0][bit / 64];
-    const uint64_t clear = ~word & (~uint64_t{0} << (bit % 64));
-    if (clear == 0) [[unlikely]] {
-      const int64_t empty = firstEmptyPast(bit);
-      fill(empty);
-      return empty;
-    }
-    word |= clear & -clear;
-    if (word == ~uint64_t{0}) [[unlikely]] fillAbove(bit);
-    return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
+    const int64_t empty = firstEmptyFrom(slot);
+    fill(empty);
+    return empty;
   }
 
  private:

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "runtime/byte_load.h"
+
 namespace monowords::wordset {
 namespace {
 
@@ -36,12 +38,6 @@ Secret drawSecret() {
   return secret;
 }
 
-uint64_t load64(const char* bytes) {
-  uint64_t value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
 }  // namespace
 
 RunKey::RunKey() {
@@ -50,11 +46,11 @@ RunKey::RunKey() {
 }
 
 uint64_t RunKey::ofBytes(std::string_view bytes) const noexcept {
-  const char* data = bytes.data();
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t length = bytes.size();
   uint64_t h = secret_[0] ^ length;
   size_t i = 0;
-  for (; i + 8 <= length; i += 8) h = foldedProduct(load64(data + i) ^ secret_[1], h ^ secret_[2]);
+  for (; i + 8 <= length; i += 8) h = foldedProduct(runtime::loadLittleEndian64(data + i) ^ secret_[1], h ^ secret_[2]);
   uint64_t tail = 0;
   if (i < length) std::memcpy(&tail, data + i, length - i);
   return foldedProduct(foldedProduct(tail ^ secret_[3], h ^ secret_[1]) ^ secret_[2], secret_[0]);

@@ -5,18 +5,17 @@
 #include <cstring>
 #include <string_view>
 
+#include "runtime/byte_load.h"
+
 namespace monowords::wordset {
 
 namespace detail {
 
-inline uint64_t load8(const char* bytes) {
-  uint64_t value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
 // The bits that differ between the 8 bytes at a and at b.
-inline uint64_t differingBits(const char* a, const char* b) { return load8(a) ^ load8(b); }
+inline uint64_t differingBits(const char* a, const char* b) {
+  return runtime::loadLittleEndian64(reinterpret_cast<const unsigned char*>(a)) ^
+         runtime::loadLittleEndian64(reinterpret_cast<const unsigned char*>(b));
+}
 
 }  // namespace detail
 

@@ -42,14 +42,14 @@ class StoredWord {
   // long word's record begins at address): with address, the memory that
   // comparing the word reads, as a hint for the processor.
   const char* lastAddress() const noexcept {
-    const size_t length = (bits_ >> kLengthShift) & kLongWord;
+    const size_t length = lengthField();
     return address() + (length != kLongWord && length > 0 ? length - 1 : 0);
   }
 
   friend bool operator==(StoredWord, StoredWord) noexcept = default;
 
   std::string_view view() const noexcept {
-    const size_t length = (bits_ >> kLengthShift) & kLongWord;
+    const size_t length = lengthField();
     if (length != kLongWord) [[likely]] return {address(), length};
     return longWordAt(address());
   }
@@ -60,6 +60,9 @@ class StoredWord {
   static constexpr uint64_t kAddressMask = (uint64_t{1} << kLengthShift) - 1;
 
   explicit constexpr StoredWord(uint64_t bits) noexcept : bits_(bits) {}
+
+  // The word's length, or kLongWord for a long word.
+  size_t lengthField() const noexcept { return (bits_ >> kLengthShift) & kLongWord; }
 
   // A long word's copy: its length, 7 bits a byte, lowest first, a set top
   // bit saying another byte follows; then its bytes.

@@ -311,10 +311,12 @@ void prefetchHomeSlot(const HashSet& s, HashCode hc) {
 
 // The one or two cache lines that a stored word's bytes lie in.
 void prefetchWordBytes(StoredWord word) {
-  const auto first = reinterpret_cast<uintptr_t>(word.address());
-  const auto last = reinterpret_cast<uintptr_t>(word.lastAddress());
-  runtime::prefetchLine(word.address());
-  if ((first ^ last) >= runtime::kCacheLineBytes) runtime::prefetchLine(word.lastAddress());
+  const char* first = word.address();
+  const char* last = word.lastAddress();
+  runtime::prefetchLine(first);
+  if ((reinterpret_cast<uintptr_t>(first) ^ reinterpret_cast<uintptr_t>(last)) >= runtime::kCacheLineBytes) {
+    runtime::prefetchLine(last);
+  }
 }
 
 // Once the home slot has arrived: the word stored under the same code in it

@@ -86,21 +86,26 @@ TEST(FatalSignal, StackOverflowIsReportedFromTheAlternateStackAndAbridged) {
       << lines[32];
 }
 
-// Starts the probe waiting in its innermost frame and sends it a signal.
-ProcessResult sendToWaitingProbe(int signal) {
+// Starts the probe in mode, which creates the file named by its argument
+// once it is ready, and then sends it the signals one right after another,
+// as fast as kill allows.
+ProcessResult signalProbeOnceReady(const std::string& mode, const std::vector<int>& signals) {
   std::filesystem::path ready = std::filesystem::temp_directory_path() /
-                                ("monowords-ready-" + std::to_string(getpid()));
+                                ("monowords-" + mode + "-ready-" + std::to_string(getpid()));
   std::filesystem::remove(ready);
   ProcessOptions options;
   options.whileRunning = [&](int pid) {
-    for (int i = 0; i < 1000 && !std::filesystem::exists(ready); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    kill(pid, signal);
+    for (int i = 0; i < 10000 && !std::filesystem::exists(ready); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int signal : signals) kill(pid, signal);
   };
-  ProcessResult result = runProbe({"wait", ready.string()}, options);
+  ProcessResult result = runProbe({mode, ready.string()}, options);
   std::filesystem::remove(ready);
   return result;
 }
+
+// The probe waiting in its innermost frame, sent one signal.
+ProcessResult sendToWaitingProbe(int signal) { return signalProbeOnceReady("wait", {signal}); }
 
 TEST(FatalSignal, SignalsSentFromOutsideAreReportedToo) {
   expectSignalReport(sendToWaitingProbe(SIGINT), "waitForSignal",
@@ -108,22 +113,8 @@ TEST(FatalSignal, SignalsSentFromOutsideAreReportedToo) {
   expectSignalReport(sendToWaitingProbe(SIGPIPE), "waitForSignal", "SIGPIPE: Pipe closed.");
 }
 
-// Starts the probe spinning through frames and sends it the signals one
-// right after another, as fast as kill allows.
-ProcessResult sendBurstToSpinningProbe(const std::vector<int>& burst) {
-  std::filesystem::path ready = std::filesystem::temp_directory_path() /
-                                ("monowords-spinning-" + std::to_string(getpid()));
-  std::filesystem::remove(ready);
-  ProcessOptions options;
-  options.whileRunning = [&](int pid) {
-    for (int i = 0; i < 10000 && !std::filesystem::exists(ready); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    for (int signal : burst) kill(pid, signal);
-  };
-  ProcessResult result = runProbe({"spin", ready.string()}, options);
-  std::filesystem::remove(ready);
-  return result;
-}
+// The probe spinning through frames, sent the signals one right after another.
+ProcessResult sendBurstToSpinningProbe(const std::vector<int>& burst) { return signalProbeOnceReady("spin", burst); }
 
 struct BurstCase {
   const char* name;
