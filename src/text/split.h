@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
+#include "runtime/paged_array.h"
 #include "text/separator_scan.h"
 #include "text/substr.h"
 
@@ -96,8 +96,8 @@ class WindowedSplit {
 
  private:
   SeparatorScan scan_;
-  std::vector<uint32_t> separators_;
-  std::vector<std::string_view> tokens_;
+  runtime::PagedArray<uint32_t> separators_;
+  runtime::PagedArray<std::string_view> tokens_;
   bool leaveOutEmpty_ = false;
 };
 

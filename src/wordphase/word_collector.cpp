@@ -106,7 +106,7 @@ size_t WordCollector::lookUp(std::span<const std::string_view> tokens) {
   memoHashesOf_(tokens.data(), count, memoHashes_.data());
   // The slots of the first tokens are fetched before the lookups start; the
   // hashes past the last token only make harmless fetches of slot 0.
-  std::fill_n(memoHashes_.begin() + static_cast<ptrdiff_t>(count), kAhead, 0);
+  std::fill_n(memoHashes_.data() + count, kAhead, 0);
   for (size_t i = 0; i < std::min(count, kAhead); ++i) memo_.prefetch(memoHashes_[i]);
   size_t queued = 0;
   for (size_t i = 0; i < count; ++i) {

@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "runtime/cpu_features.h"
 #include "runtime/frames.h"
+#include "runtime/paged_array.h"
 #include "text/lowercase.h"
 #include "text/split.h"
 #include "wordphase/token_memo.h"
@@ -80,15 +80,15 @@ class WordCollector {
   bool textLasts_ = false;  // the text being added stays as long as the set
   // The window's memo hashes, then the tokens it did not know, in text
   // order, their lowercased forms and their codes.
-  std::vector<uint32_t> memoHashes_;
-  std::vector<std::string_view> queued_;
+  runtime::PagedArray<uint32_t> memoHashes_;
+  runtime::PagedArray<std::string_view> queued_;
   const std::string_view* queue_ = nullptr;  // the queued tokens: queued_'s, or the window's own
-  std::vector<std::string_view> queuedWords_;
-  std::vector<wordset::HashCode> codes_;
-  std::vector<wordset::KnownWord> known_;  // the words with the codes the set stores
+  runtime::PagedArray<std::string_view> queuedWords_;
+  runtime::PagedArray<wordset::HashCode> codes_;
+  runtime::PagedArray<wordset::KnownWord> known_;  // the words with the codes the set stores
   // Lowercased forms of the window's queued tokens; a token longer than a
   // window, at most one per window, has room of its own.
-  std::vector<char> lowered_;
+  runtime::PagedArray<char> lowered_;
   text::LowerBuffer longLowered_;
   size_t poorWindows_ = 0;
   size_t restingWindows_ = 0;
