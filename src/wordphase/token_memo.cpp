@@ -81,6 +81,20 @@ void TokenMemo::grow() {
   mask_ = mask;
 }
 
+void TokenMemo::forget(size_t firstSlots) {
+  // A larger table goes back whole; one of the first size is cleared where
+  // it is, so that a memo resting again and again does not fault fresh
+  // pages in each time.
+  const size_t bytes = firstSlots * sizeof(Slot);
+  if (region_.size() == bytes) {
+    std::memset(region_.get(), 0, bytes);
+  } else {
+    region_ = runtime::PageRegion(bytes);
+  }
+  mask_ = firstSlots - 1;
+  count_ = 0;
+}
+
 void memoHashesPlain(const std::string_view* tokens, size_t count, uint32_t* hashes) {
   for (size_t i = 0; i < count; ++i) hashes[i] = plainHashOf(tokens[i]);
 }

@@ -98,6 +98,10 @@ class TokenMemo {
   // Whether the memo may grow, until told otherwise; at first it may.
   void allowGrowth(bool allowed) noexcept { growthAllowed_ = allowed; }
 
+  // Forgets every token and gives back the memory of all but firstSlots
+  // slots, for a memo that is not going to be used for a while.
+  void forget(size_t firstSlots);
+
  private:
   // For every length up to kKeyBytes, the bits of a key that hold the
   // token's bytes.

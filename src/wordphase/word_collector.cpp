@@ -127,6 +127,9 @@ void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
     triedAgain_ = false;
   } else if (++poorWindows_ >= kPoorWindowsBeforeRest) {
     restingWindows_ = kRestingWindows;
+    // What it remembers has not paid, and the window that tries it again
+    // learns its own tokens: its memory is better given back meanwhile.
+    memo_.forget(kFirstMemoSlots);
     // After the rest, one more poor window is enough to rest again.
     poorWindows_ = kPoorWindowsBeforeRest - 1;
     triedAgain_ = true;

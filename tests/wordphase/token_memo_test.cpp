@@ -139,6 +139,25 @@ TEST(TokenMemo, GrowsUpToItsLimitAndStillKnowsItsTokens) {
   }
 }
 
+TEST(TokenMemo, AfterForgettingItKnowsNothingAndLearnsAgain) {
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(16, 4096);
+    Tokens kept;
+    std::vector<std::string_view> views;
+    for (int i = 0; i < 200; ++i) views.push_back(kept.add("f" + std::to_string(i)));
+    for (const std::string_view token : views) memo.findOrRemember(token, memoHashOf(h.routine, token));
+    memo.forget(16);
+    EXPECT_EQ(memo.size(), 0u) << h.name;
+    // Each token is new once more, then known, and the memo grows for them again.
+    for (const std::string_view token : views) {
+      EXPECT_FALSE(memo.findOrRemember(token, memoHashOf(h.routine, token))) << h.name << " " << token;
+    }
+    size_t known = 0;
+    for (const std::string_view token : views) known += memo.findOrRemember(token, memoHashOf(h.routine, token));
+    EXPECT_EQ(known, views.size()) << h.name;
+  }
+}
+
 TEST(TokenMemo, WithoutGrowthANewTokenTakesTheHomeSlotOfAnOldOne) {
   for (const NamedHashes& h : availableHashes()) {
     TokenMemo memo(16, 4096);
