@@ -45,7 +45,7 @@ inline uint32_t plainHashOf(std::string_view token) {
 }  // namespace
 
 TokenMemo::TokenMemo(size_t firstSlots, size_t maxSlots)
-    : region_(firstSlots * sizeof(Slot)), mask_(firstSlots - 1), maxSlots_(maxSlots) {}
+    : region_(firstSlots * sizeof(Slot)), mask_(firstSlots - 1), firstSlots_(firstSlots), maxSlots_(maxSlots) {}
 
 void TokenMemo::grow() {
   // The old table goes back in steps of one huge page, which is how the
@@ -81,17 +81,17 @@ void TokenMemo::grow() {
   mask_ = mask;
 }
 
-void TokenMemo::forget(size_t firstSlots) {
+void TokenMemo::forget() {
   // A larger table goes back whole; one of the first size is cleared where
   // it is, so that a memo resting again and again does not fault fresh
   // pages in each time.
-  const size_t bytes = firstSlots * sizeof(Slot);
+  const size_t bytes = firstSlots_ * sizeof(Slot);
   if (region_.size() == bytes) {
     std::memset(region_.get(), 0, bytes);
   } else {
     region_ = runtime::PageRegion(bytes);
   }
-  mask_ = firstSlots - 1;
+  mask_ = firstSlots_ - 1;
   count_ = 0;
 }
 

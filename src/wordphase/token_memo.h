@@ -98,9 +98,9 @@ class TokenMemo {
   // Whether the memo may grow, until told otherwise; at first it may.
   void allowGrowth(bool allowed) noexcept { growthAllowed_ = allowed; }
 
-  // Forgets every token and gives back the memory of all but firstSlots
-  // slots, for a memo that is not going to be used for a while.
-  void forget(size_t firstSlots);
+  // Forgets every token and shrinks to the slots it started with, giving
+  // back the memory of the others, for a memo not used for a while.
+  void forget();
 
  private:
   // For every length up to kKeyBytes, the bits of a key that hold the
@@ -151,6 +151,7 @@ class TokenMemo {
 
   runtime::PageRegion region_;
   size_t mask_;
+  size_t firstSlots_;
   size_t maxSlots_;
   size_t count_ = 0;
   bool growthAllowed_ = true;

@@ -60,21 +60,20 @@ void WordCollector::addTokens(std::span<const std::string_view> tokens, const ch
   // The last few tokens of a text cannot be read in whole blocks; they skip
   // the memo and are lowercased into room that can.
   const size_t nearTheEnd = firstTokenNearTheEnd(tokens, textEnd);
-  size_t count = tokens.size();
+  // A resting memo queues every token, in text order: the window's own.
+  std::span<const std::string_view> queue = tokens;
   size_t inPlace = nearTheEnd;
   if (restingWindows_ > 0) {
-    // A resting memo queues every token, in text order: the window's own.
     --restingWindows_;
-    queue_ = tokens.data();
   } else {
-    count = lookUp(tokens.first(nearTheEnd));
+    size_t count = lookUp(tokens.first(nearTheEnd));
     inPlace = count;
     for (size_t i = nearTheEnd; i < tokens.size(); ++i) queued_[count++] = tokens[i];
-    queue_ = queued_.data();
+    queue = std::span<const std::string_view>(queued_.data(), count);
   }
-  lowercaseQueued(count, inPlace);
-  hashQueued(count);
-  insertQueued(count);
+  lowercaseQueued(queue, inPlace);
+  hashQueued(queue);
+  insertQueued(queue.size());
   // Every token of the window is in the set now, an empty one included.
   if (!emptyWordAdded_ && std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.empty(); })) {
     emptyWordAdded_ = true;
@@ -129,7 +128,7 @@ void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
     restingWindows_ = kRestingWindows;
     // What it remembers has not paid, and the window that tries it again
     // learns its own tokens: its memory is better given back meanwhile.
-    memo_.forget(kFirstMemoSlots);
+    memo_.forget();
     // After the rest, one more poor window is enough to rest again.
     poorWindows_ = kPoorWindowsBeforeRest - 1;
     triedAgain_ = true;
@@ -140,11 +139,11 @@ void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
 // lowercasing changes nothing, which most tokens of most texts are, and
 // otherwise a copy. The tokens from inPlace on are always copied, since only
 // the copies can be read in whole blocks.
-void WordCollector::lowercaseQueued(size_t count, size_t inPlace) {
+void WordCollector::lowercaseQueued(std::span<const std::string_view> queue, size_t inPlace) {
   char* room = lowered_.data();
   size_t used = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const std::string_view token = queue_[i];
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const std::string_view token = queue[i];
     if (i < inPlace && (text::isLowerAsciiPadded(token) || text::isKnownLower(token))) {
       queuedWords_[i] = token;
     } else if (isLongToken(token)) [[unlikely]] {
@@ -157,12 +156,13 @@ void WordCollector::lowercaseQueued(size_t count, size_t inPlace) {
   }
 }
 
-void WordCollector::hashQueued(size_t count) {
+void WordCollector::hashQueued(std::span<const std::string_view> queue) {
+  const size_t count = queue.size();
   hashEach_(hashFrame_, queuedWords_.data(), count, codes_.data());
   for (size_t i = 0; i < count; ++i) {
     const std::string_view word = queuedWords_[i];
     // A word that is the token itself, in place, lasts as long as its text.
-    const bool lasting = textLasts_ && word.data() == queue_[i].data();
+    const bool lasting = textLasts_ && word.data() == queue[i].data();
     // Field by field: the compiler copies a whole KnownWord built on the
     // stack in two overlapping halves, and reading the second back waits for
     // the stores that built it.

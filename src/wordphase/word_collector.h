@@ -62,8 +62,8 @@ class WordCollector {
   size_t firstTokenNearTheEnd(std::span<const std::string_view> tokens, const char* textEnd) const;
   size_t lookUp(std::span<const std::string_view> tokens);
   void noteWindow(size_t tokens, size_t newTokens);
-  void lowercaseQueued(size_t count, size_t inPlace);
-  void hashQueued(size_t count);
+  void lowercaseQueued(std::span<const std::string_view> queue, size_t inPlace);
+  void hashQueued(std::span<const std::string_view> queue);
   void insertQueued(size_t count);
 
   wordset::HashSet& words_;
@@ -82,7 +82,6 @@ class WordCollector {
   // order, their lowercased forms and their codes.
   runtime::PagedArray<uint32_t> memoHashes_;
   runtime::PagedArray<std::string_view> queued_;
-  const std::string_view* queue_ = nullptr;  // the queued tokens: queued_'s, or the window's own
   runtime::PagedArray<std::string_view> queuedWords_;
   runtime::PagedArray<wordset::HashCode> codes_;
   runtime::PagedArray<wordset::KnownWord> known_;  // the words with the codes the set stores

@@ -146,7 +146,7 @@ TEST(TokenMemo, AfterForgettingItKnowsNothingAndLearnsAgain) {
     std::vector<std::string_view> views;
     for (int i = 0; i < 200; ++i) views.push_back(kept.add("f" + std::to_string(i)));
     for (const std::string_view token : views) memo.findOrRemember(token, memoHashOf(h.routine, token));
-    memo.forget(16);
+    memo.forget();
     EXPECT_EQ(memo.size(), 0u) << h.name;
     // Each token is new once more, then known, and the memo grows for them again.
     for (const std::string_view token : views) {
