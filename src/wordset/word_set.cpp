@@ -1,6 +1,7 @@
 #include "wordset/word_set.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "runtime/assert.h"
@@ -27,6 +28,11 @@ constexpr int64_t kNearSlots = 8;
 
 // How many old slots ahead growth fetches the place of a far word.
 constexpr int64_t kFarWordsAhead = 16;
+
+// How many words of the run that wraps round the old array's end growth
+// writes after all the others (see enlarge). That run is short in a set of
+// well-spread codes; the words of a longer one past these are written in turn.
+constexpr size_t kWrappedWordsWrittenLast = 256;
 
 // Growth hands back the old array's memory in steps of this many slots (2 MiB,
 // one huge page).
@@ -202,6 +208,8 @@ void enlarge(HashSet& s) {
   // their frames are built once.
   runtime::ReusedFrame filledFrame(kIsFilledSite);
   runtime::ReusedFrame insertFrame(kRawInsertSite);
+  std::array<std::pair<int64_t, Slot>, kWrappedWordsWrittenLast> wrapped;
+  size_t wrappedCount = 0;
   // Ascending old slot order decides who comes first when two words meet in the new array.
   for (int64_t i = 0; i < old.size(); ++i) {
     const Slot& slot = old[i];
@@ -220,10 +228,23 @@ void enlarge(HashSet& s) {
       // The words are distinct, so probing for one stops at the first empty
       // slot from its home, which the map of filled slots shows at once.
       MW_AT(); const int64_t index = s.filled.takeFirstEmptyFrom(slot.code & mask);
-      MW_AT(); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
+      // A word of the run that wraps round to old slot 0 has its home at the
+      // end of the array, so it goes to the end of a half of the new one,
+      // far ahead of the other writes. Its slot is taken now, which keeps
+      // every word's place, but it is written last, so that the last pages
+      // of the new array are not brought in while the old one is still held.
+      if ((slot.code & oldMask) > i && wrappedCount < wrapped.size()) {
+        wrapped[wrappedCount++] = {index, slot};
+      } else {
+        MW_AT(); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
+      }
     }
     // The old slots below i are never read again, so their memory can go now.
     if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
+  }
+  for (size_t k = 0; k < wrappedCount; ++k) {
+    const auto& [index, slot] = wrapped[k];
+    MW_AT(); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
   }
 }
 

@@ -324,6 +324,9 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
   const std::vector<std::string> oneCode = wordsOfOneCode(1500, 0x0123456789ABCDEF);
   const std::vector<std::string> oneCodeAtTheEnd = wordsOfOneCode(600, stateWithHome(1023, 1024));
   const std::vector<std::string> nearTheEnd = wordsHomedNearTheEnd(650, 1024);
+  // Growth meets this run at old slot 0 with hundreds of words in it that
+  // wrapped round, more than it sets aside to write last.
+  const std::vector<std::string> wrappedThroughGrowth = wordsHomedNearTheEnd(720, 1024);
   const Case kCases[] = {
       {"eight-digit numbers", 64, numbered(3000, [](int n) { return std::to_string(10000000 + n); }),
        numbered(300, [](int n) { return std::to_string(10003000 + n); })},
@@ -336,6 +339,9 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
        {oneCodeAtTheEnd.end() - 10, oneCodeAtTheEnd.end()}},
       {"a run past the last slot", 1024, {nearTheEnd.begin(), nearTheEnd.end() - 10},
        {nearTheEnd.end() - 10, nearTheEnd.end()}},
+      {"a run past the last slot through growth", 1024,
+       {wrappedThroughGrowth.begin(), wrappedThroughGrowth.end() - 10},
+       {wrappedThroughGrowth.end() - 10, wrappedThroughGrowth.end()}},
   };
   for (const std::string& word : oneCode) ASSERT_EQ(hash(word), hash(oneCode[0])) << "the words share one code";
   for (const Case& c : kCases) {
