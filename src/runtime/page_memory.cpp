@@ -8,31 +8,25 @@
 #include "runtime/out_of_memory.h"
 
 namespace monowords::runtime {
-namespace {
-
-constexpr size_t kHugePage = size_t{2} << 20;
-
-}  // namespace
-
 size_t pageSize() noexcept {
   static const size_t size = static_cast<size_t>(sysconf(_SC_PAGESIZE));
   return size;
 }
 
 char* mapPages(size_t bytes) {
-  if (bytes < kHugePage) {
+  if (bytes < kHugePageBytes) {
     void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED) raiseOutOfMem();
     return static_cast<char*>(pages);
   }
   // Map a huge page more than asked, then give back the ends that lie
   // outside the 2 MiB-aligned region.
-  if (bytes > SIZE_MAX - kHugePage) raiseOutOfMem();
-  const size_t mapped = bytes + kHugePage;
+  if (bytes > SIZE_MAX - kHugePageBytes) raiseOutOfMem();
+  const size_t mapped = bytes + kHugePageBytes;
   void* pages = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) raiseOutOfMem();
   const auto start = reinterpret_cast<uintptr_t>(pages);
-  const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t aligned = (start + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
   if (aligned > start) munmap(pages, aligned - start);
   const uintptr_t end = aligned + bytes;
   const uintptr_t mappedEnd = start + mapped;
@@ -51,7 +45,7 @@ char* resizePages(char* pages, size_t oldBytes, size_t newBytes) {
   // In place when the address space after the region is free (or the
   // region shrinks): the start, and with it a huge-page alignment, stays.
   if (mremap(pages, oldBytes, newBytes, 0) != MAP_FAILED) {
-    if (newBytes >= kHugePage) madvise(pages, newBytes, MADV_HUGEPAGE);
+    if (newBytes >= kHugePageBytes) madvise(pages, newBytes, MADV_HUGEPAGE);
     return pages;
   }
   // Otherwise the kernel moves the pages themselves, not their bytes, into
@@ -61,7 +55,7 @@ char* resizePages(char* pages, size_t oldBytes, size_t newBytes) {
     unmapPages(target, newBytes);
     raiseOutOfMem();
   }
-  if (newBytes >= kHugePage) madvise(target, newBytes, MADV_HUGEPAGE);
+  if (newBytes >= kHugePageBytes) madvise(target, newBytes, MADV_HUGEPAGE);
   return target;
 }
 

@@ -13,6 +13,9 @@ namespace monowords::runtime {
 // The size of the system's ordinary pages.
 size_t pageSize() noexcept;
 
+// Regions of this size and more are aligned to it and advised to use huge pages.
+inline constexpr size_t kHugePageBytes = size_t{2} << 20;
+
 // Exhausted memory ends the run with the out-of-memory report.
 char* mapPages(size_t bytes);
 void unmapPages(char* pages, size_t bytes) noexcept;

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "runtime/checked.h"
@@ -39,6 +40,22 @@ SlotArray& SlotArray::operator=(SlotArray&& other) noexcept {
   length_ = std::exchange(other.length_, 0);
   releasedBytes_ = std::exchange(other.releasedBytes_, 0);
   return *this;
+}
+
+void SlotArray::grow(int64_t length) {
+  const size_t oldBytes = bytesOf(length_);
+  const size_t newBytes = bytesOf(length);
+  if (oldBytes < runtime::kHugePageBytes && newBytes >= runtime::kHugePageBytes) {
+    // A small array lies on ordinary pages, which would stay ordinary if
+    // they were moved into the large one: its few bytes are copied instead,
+    // so that all of the large array can use huge pages.
+    SlotArray larger(length);
+    if (length_ > 0) std::memcpy(larger.slots_, slots_, oldBytes);
+    *this = std::move(larger);
+    return;
+  }
+  slots_ = reinterpret_cast<Slot*>(runtime::resizePages(reinterpret_cast<char*>(slots_), oldBytes, newBytes));
+  length_ = length;
 }
 
 void SlotArray::releaseBelow(int64_t end) noexcept {

@@ -1,8 +1,9 @@
 // The slot array of the word set, mapped straight from the operating system.
 // Fresh pages read as zeros, which is exactly an array of empty slots, so a
-// new array costs nothing until its slots are written; and growth can hand
-// back the pages of the old array that it has finished with, so the set
-// never holds two full arrays at once.
+// new array costs nothing until its slots are written. An array can grow
+// where it lies, its pages kept or moved but not copied, so that only the
+// added slots cost fresh pages; and an array that growth copies from can
+// hand back the pages it has finished with.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,11 @@ class SlotArray {
   const Slot& operator[](int64_t i) const noexcept { return slots_[i]; }
   const Slot* begin() const noexcept { return slots_; }
   const Slot* end() const noexcept { return slots_ + length_; }
+
+  // Makes the array length slots long, no shorter than it is: its slots
+  // keep their contents and the added ones are empty. Their addresses may
+  // change.
+  void grow(int64_t length);
 
   // Hands the whole pages that lie below slot end back to the system; those
   // slots read as empty afterwards. For an array that is only read once more.

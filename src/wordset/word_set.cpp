@@ -31,11 +31,11 @@ constexpr int64_t kFarWordsAhead = 16;
 
 // How many words of the run that wraps round the old array's end growth
 // writes after all the others (see enlarge). That run is short in a set of
-// well-spread codes; the words of a longer one past these are written in turn.
-constexpr size_t kWrappedWordsWrittenLast = 256;
+// well-spread codes.
+constexpr int64_t kWrappedWordsWrittenLast = 256;
 
-// Growth hands back the old array's memory in steps of this many slots (2 MiB,
-// one huge page).
+// Growth from a new array hands back the old array's memory in steps of
+// this many slots (2 MiB, one huge page).
 constexpr int64_t kReleaseStep = 131072;
 
 // isFilled run in a frame reused for many slots.
@@ -195,29 +195,44 @@ void rawInsert(HashSet& s, SlotArray& data, StoredWord word, HashCode hc, int64_
   rawInsertIn<Into::anySlot>(frame, s, data, word, hc, index);
 }
 
-void enlarge(HashSet& s) {
-  MW_FRAME("enlarge");
-  MW_AT(); SlotArray old(checkedMul(s.data.size(), 2));
-  std::swap(old, s.data);
-  s.filled = FilledSlots(s.data.size());
-  s.far.reset(s.data.size());
-  s.marked = MarkedSlots(s.data.size());
+namespace {
+
+// How many slots long the run of filled slots is that wraps round from the
+// last slot to slot 0, counted up to limit + 1; 0 when slot 0 is empty.
+int64_t wrappingRunLength(const SlotArray& data, int64_t limit) {
+  const int64_t length = data.size();
+  int64_t atStart = 0;
+  while (atStart <= limit && atStart < length && data[atStart].code != 0) ++atStart;
+  if (atStart == 0) return 0;
+  int64_t run = atStart;
+  for (int64_t i = length - 1; run <= limit && i >= atStart && data[i].code != 0; --i) ++run;
+  return run;
+}
+
+constexpr runtime::FrameSite kEnlargeSite{"enlarge", __FILE__};
+
+// The body of enlarge that places the words of old, the first oldLength
+// slots before growth, again in s.data, in ascending order of their old
+// slots, which decides who comes first when two words meet. In place, old
+// is s.data itself: each old slot is emptied as it is read. Otherwise old
+// is handed back as it is read. It runs in enlarge's frame.
+template <bool inPlace>
+void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength) {
   const int64_t mask = s.data.size() - 1;
-  const int64_t oldMask = old.size() - 1;
+  const int64_t oldMask = oldLength - 1;
   // Growth runs isFilled once per old slot and rawInsert once per word:
   // their frames are built once.
   runtime::ReusedFrame filledFrame(kIsFilledSite);
   runtime::ReusedFrame insertFrame(kRawInsertSite);
   std::array<std::pair<int64_t, Slot>, kWrappedWordsWrittenLast> wrapped;
   size_t wrappedCount = 0;
-  // Ascending old slot order decides who comes first when two words meet in the new array.
-  for (int64_t i = 0; i < old.size(); ++i) {
-    const Slot& slot = old[i];
+  for (int64_t i = 0; i < oldLength; ++i) {
+    const Slot slot = old[i];
     // Far words come in runs, and a word far from its home in the old array
     // is likely far in the new one too: after one, the place where the word
     // a few slots on will be filed is fetched early.
     const bool farWord = slot.code != 0 && ((i - (slot.code & oldMask)) & oldMask) >= kNearSlots;
-    if (const int64_t ahead = i + kFarWordsAhead; farWord && ahead < old.size()) {
+    if (const int64_t ahead = i + kFarWordsAhead; farWord && ahead < oldLength) {
       if (const HashCode code = old[ahead].code; code != 0) {
         s.far.prefetch(code);
         // Next to a word of the same code, it is probably filed by its bytes.
@@ -225,26 +240,69 @@ void enlarge(HashSet& s) {
       }
     }
     if (isFilledInReused(filledFrame, slot.code)) {
+      if constexpr (inPlace) old[i] = Slot{};
       // The words are distinct, so probing for one stops at the first empty
       // slot from its home, which the map of filled slots shows at once.
-      MW_AT(); const int64_t index = s.filled.takeFirstEmptyFrom(slot.code & mask);
+      MW_AT_IN(frame); const int64_t index = s.filled.takeFirstEmptyFrom(slot.code & mask);
       // A word of the run that wraps round to old slot 0 has its home at the
-      // end of the array, so it goes to the end of a half of the new one,
-      // far ahead of the other writes. Its slot is taken now, which keeps
-      // every word's place, but it is written last, so that the last pages
-      // of the new array are not brought in while the old one is still held.
-      if ((slot.code & oldMask) > i && wrappedCount < wrapped.size()) {
+      // end of the old slots, so it goes to the end of a half of the new
+      // array, far ahead of the other words, and in place it may push a
+      // word of that run past its old slot. Such a word's slot is taken
+      // now, which keeps every word's place, but it is written last: in
+      // place, because the old slot there is still to be read; otherwise,
+      // so that the last pages of the new array do not come in while the
+      // old one is still held.
+      const bool wrapsRound = (slot.code & oldMask) > i;
+      const bool ontoAnUnreadSlot = inPlace && index > i && index < oldLength;
+      if ((wrapsRound || ontoAnUnreadSlot) && wrappedCount < wrapped.size()) {
         wrapped[wrappedCount++] = {index, slot};
       } else {
-        MW_AT(); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
+        // In place, only the words of the wrapping run are written last,
+        // and enlarge has checked that they all fit.
+        if constexpr (inPlace) MW_ASSERT(!ontoAnUnreadSlot);
+        MW_AT_IN(frame); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
       }
     }
     // The old slots below i are never read again, so their memory can go now.
-    if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
+    if constexpr (!inPlace) {
+      if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
+    }
   }
   for (size_t k = 0; k < wrappedCount; ++k) {
     const auto& [index, slot] = wrapped[k];
-    MW_AT(); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
+    MW_AT_IN(frame); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
+  }
+}
+
+}  // namespace
+
+void enlarge(HashSet& s) {
+  runtime::FrameScope frame(kEnlargeSite);
+  const int64_t oldLength = s.data.size();
+  const int64_t length = checkedMul(oldLength, 2);
+  // Placed again in order, a word goes to a slot below its old one, which
+  // has been read, or into the added half: its new home is its old one or
+  // that plus the old length, and the words placed before it took only
+  // slots below their own old ones. So the array can double where it lies,
+  // and growth costs fresh pages for the added half only. The exception is
+  // the run that wraps round from the last slot to slot 0: its words at
+  // slot 0 and up go back to the end, ahead of their turn, and may push the
+  // words there past their old slots, so the words of that run may have to
+  // be written last. A run too long for that, which only crafted input
+  // makes, has the words placed in a new array instead.
+  if (wrappingRunLength(s.data, kWrappedWordsWrittenLast) <= kWrappedWordsWrittenLast) {
+    MW_AT_IN(frame); s.data.grow(length);
+    s.filled = FilledSlots(length);
+    s.far.reset(length);
+    s.marked = MarkedSlots(length);
+    MW_AT_IN(frame); placeAgain<true>(frame, s, s.data, oldLength);
+  } else {
+    MW_AT_IN(frame); SlotArray old(length);
+    std::swap(old, s.data);
+    s.filled = FilledSlots(length);
+    s.far.reset(length);
+    s.marked = MarkedSlots(length);
+    MW_AT_IN(frame); placeAgain<false>(frame, s, old, oldLength);
   }
 }
 

@@ -19,6 +19,21 @@ TEST(SlotArray, StartsAllEmpty) {
   EXPECT_TRUE(SlotArray().empty());
 }
 
+TEST(SlotArray, GrowingKeepsTheSlotsAndAddsEmptyOnes) {
+  // From one page up past the size where huge pages begin, and on.
+  const int64_t kLengths[] = {256, 4096, 65536, 131072, 262144, 1048576};
+  SlotArray slots(64);
+  int64_t written = 0;
+  for (int64_t length : kLengths) {
+    for (int64_t i = written; i < slots.size(); ++i) slots[i] = Slot{i * 7 + 1, StoredWord{}};
+    written = slots.size();
+    slots.grow(length);
+    ASSERT_EQ(slots.size(), length);
+    for (int64_t i = 0; i < written; ++i) ASSERT_EQ(slots[i].code, i * 7 + 1) << "slot " << i << " of " << length;
+    for (int64_t i = written; i < length; ++i) ASSERT_EQ(slots[i].code, 0) << "slot " << i << " of " << length;
+  }
+}
+
 TEST(SlotArray, ReleasingGivesBackOnlyWholePagesBelowTheBoundary) {
   const int64_t slotsPerPage = sysconf(_SC_PAGESIZE) / static_cast<int64_t>(sizeof(Slot));
   SlotArray slots(4 * slotsPerPage);

@@ -372,6 +372,48 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
   }
 }
 
+// A word whose code has these low bits.
+std::string wordWithLowBits(int64_t lowBits, int64_t modulus, const std::string& prefix) {
+  for (int n = 0;; ++n) {
+    std::string word = prefix + std::to_string(n);
+    if ((hash(word) & (modulus - 1)) == lowBits) return word;
+  }
+}
+
+TEST(WordSet, GrowthKeepsTheWordsThatTheWrappingRunPushesOn) {
+  // Before growth the run from slot 1022 wraps round to slot 0: x at 1022,
+  // y at 1023 and w, homed at 1022, at slot 0. Placed again, w takes slot
+  // 1022 first, so x goes on to 1023, the slot y still sits in, and y to
+  // the added half.
+  constexpr int64_t kCapacity = 1024;
+  const std::string x = wordWithLowBits(1022, 2 * kCapacity, "x");
+  const std::string y = wordWithLowBits(1023, 2 * kCapacity, "y");
+  const std::string w = wordWithLowBits(1022, 2 * kCapacity, "w");
+  std::vector<std::string> words = {x, y, w};
+  // Enough other words to make the set grow, homed well away from the end.
+  for (int n = 0; static_cast<int64_t>(words.size()) < 700; ++n) {
+    const std::string word = "f" + std::to_string(n);
+    const int64_t home = hash(word) & (kCapacity - 1);
+    if (home >= 16 && home < 900) words.push_back(word);
+  }
+  HashSet s = initHashSet(kCapacity);
+  testing::ReferenceSet model(kCapacity);
+  for (const std::string& word : words) {
+    if (s.counter == 683) {
+      ASSERT_EQ(capacity(s), kCapacity) << "the next word makes the set grow";
+      ASSERT_EQ(filledSlots(s).front(), std::make_pair(int64_t{0}, w));
+      ASSERT_EQ(s.data[kCapacity - 2].word.view(), x);
+      ASSERT_EQ(s.data[kCapacity - 1].word.view(), y);
+      ASSERT_FALSE(isFilled(s.data[kCapacity - 3].code));
+    }
+    incl(s, word);
+    model.add(word);
+  }
+  ASSERT_EQ(capacity(s), 2 * kCapacity);
+  EXPECT_EQ(filledSlots(s), model.slots());
+  for (const std::string& word : words) EXPECT_GE(rawGetKnownHC(s, word, storedCodeOf(word)), 0) << word;
+}
+
 TEST(WordSet, GrowthTestAtTheBoundaries) {
   struct Case {
     int64_t length, counter;
