@@ -29,10 +29,10 @@ constexpr int64_t kNearSlots = 8;
 // How many old slots ahead growth fetches the place of a far word.
 constexpr int64_t kFarWordsAhead = 16;
 
-// How many words of the run that wraps round the old array's end growth
-// writes after all the others (see enlarge). That run is short in a set of
-// well-spread codes.
-constexpr int64_t kWrappedWordsWrittenLast = 256;
+// How many words growth can write after all the others: words of the run
+// that wraps round from the old array's last slot to slot 0 (see enlarge).
+// That run is short in a set of well-spread codes.
+constexpr int64_t kWordsWrittenLast = 256;
 
 // Growth from a new array hands back the old array's memory in steps of
 // this many slots (2 MiB, one huge page).
@@ -224,8 +224,8 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   // their frames are built once.
   runtime::ReusedFrame filledFrame(kIsFilledSite);
   runtime::ReusedFrame insertFrame(kRawInsertSite);
-  std::array<std::pair<int64_t, Slot>, kWrappedWordsWrittenLast> wrapped;
-  size_t wrappedCount = 0;
+  std::array<std::pair<int64_t, Slot>, kWordsWrittenLast> writtenLast;
+  size_t writtenLastCount = 0;
   for (int64_t i = 0; i < oldLength; ++i) {
     const Slot slot = old[i];
     // Far words come in runs, and a word far from its home in the old array
@@ -254,8 +254,8 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
       // old one is still held.
       const bool wrapsRound = (slot.code & oldMask) > i;
       const bool ontoAnUnreadSlot = inPlace && index > i && index < oldLength;
-      if ((wrapsRound || ontoAnUnreadSlot) && wrappedCount < wrapped.size()) {
-        wrapped[wrappedCount++] = {index, slot};
+      if ((wrapsRound || ontoAnUnreadSlot) && writtenLastCount < writtenLast.size()) {
+        writtenLast[writtenLastCount++] = {index, slot};
       } else {
         // In place, only the words of the wrapping run are written last,
         // and enlarge has checked that they all fit.
@@ -268,8 +268,8 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
       if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
     }
   }
-  for (size_t k = 0; k < wrappedCount; ++k) {
-    const auto& [index, slot] = wrapped[k];
+  for (size_t k = 0; k < writtenLastCount; ++k) {
+    const auto& [index, slot] = writtenLast[k];
     MW_AT_IN(frame); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
   }
 }
@@ -290,18 +290,20 @@ void enlarge(HashSet& s) {
   // words there past their old slots, so the words of that run may have to
   // be written last. A run too long for that, which only crafted input
   // makes, has the words placed in a new array instead.
-  if (wrappingRunLength(s.data, kWrappedWordsWrittenLast) <= kWrappedWordsWrittenLast) {
+  const bool inPlace = wrappingRunLength(s.data, kWordsWrittenLast) <= kWordsWrittenLast;
+  SlotArray old;
+  if (inPlace) {
     MW_AT_IN(frame); s.data.grow(length);
-    s.filled = FilledSlots(length);
-    s.far.reset(length);
-    s.marked = MarkedSlots(length);
+  } else {
+    MW_AT_IN(frame); old = SlotArray(length);
+    std::swap(old, s.data);
+  }
+  s.filled = FilledSlots(length);
+  s.far.reset(length);
+  s.marked = MarkedSlots(length);
+  if (inPlace) {
     MW_AT_IN(frame); placeAgain<true>(frame, s, s.data, oldLength);
   } else {
-    MW_AT_IN(frame); SlotArray old(length);
-    std::swap(old, s.data);
-    s.filled = FilledSlots(length);
-    s.far.reset(length);
-    s.marked = MarkedSlots(length);
     MW_AT_IN(frame); placeAgain<false>(frame, s, old, oldLength);
   }
 }
