@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "runtime/checked.h"
 
@@ -10,9 +11,19 @@ namespace monowords::wordset {
 void SlotsByKey::reset(int64_t slotCount, int64_t expected) {
   // Slot numbers plus one run up to slotCount; the bits above them keep the key's.
   const int slotBits = std::bit_width(static_cast<uint64_t>(slotCount));
+  const uint64_t tagMask = slotBits >= 64 ? 0 : ~uint64_t{0} << slotBits;
+  const uint64_t length = expected > 0 ? lengthFor(expected) : 0;
+  if (length != 0 && length == length_) {
+    // A table of the size wanted is emptied where it is: clearing it costs
+    // less than the page faults of a fresh one.
+    std::memset(table_.get(), 0, table_.size());
+    tagMask_ = tagMask;
+    count_ = 0;
+    return;
+  }
   *this = SlotsByKey();
-  tagMask_ = slotBits >= 64 ? 0 : ~uint64_t{0} << slotBits;
-  if (expected > 0) *this = emptyCopy(lengthFor(expected));
+  tagMask_ = tagMask;
+  if (length != 0) *this = emptyCopy(length);
 }
 
 uint64_t SlotsByKey::lengthFor(int64_t entries) {

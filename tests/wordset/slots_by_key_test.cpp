@@ -74,6 +74,17 @@ TEST(SlotsByKey, ResettingEmptiesItWithRoomForWhatIsExpected) {
               [](int64_t) -> uint64_t { ADD_FAILURE() << "the table grew although it had room"; return 0; });
   }
   EXPECT_EQ(table.find(uint64_t{4999} * 0x9E3779B97F4A7C15, [](int64_t) { return true; }), 4999);
+  // Reset for as many entries again, now for twice the slots, as growth of
+  // the slot array does: the table of that size is emptied where it is,
+  // and a slot number above the old ones fits.
+  table.reset(1 << 14, 5000);
+  EXPECT_EQ(table.size(), 0);
+  const uint64_t key = ~uint64_t{0} / 3;
+  table.add(key, (1 << 14) - 1, [](int64_t) -> uint64_t { ADD_FAILURE() << "the table grew although it had room"; return 0; });
+  EXPECT_EQ(table.find(key, [](int64_t slot) { return slot == (1 << 14) - 1; }), (1 << 14) - 1);
+  for (int64_t slot = 0; slot < 5000; ++slot) {
+    ASSERT_EQ(table.find(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, [](int64_t) { return true; }), -1);
+  }
 }
 
 }  // namespace
