@@ -52,8 +52,10 @@ void main() {
   int64_t textBytes = 0;
   for (const runtime::FileText& text : texts) textBytes = runtime::checkedAdd(textBytes, text.size());
   // Each new word is tested with isMonotone once, when it is stored and in
-  // the cache, and marked with the answer.
-  wordphase::WordCollector collector(words, textBytes, &isMonotone);
+  // the cache, and marked with the answer. The collector's words are
+  // readable past their ends, as the padded test needs.
+  static_assert(wordset::kBatchReadBytes >= kMonotoneReadBytes);
+  wordphase::WordCollector collector(words, textBytes, &isMonotonePadded);
   for (const runtime::FileText& text : texts) {
     // The texts stay until the words are printed, so the set refers to the
     // words that are tokens of them instead of copying them.

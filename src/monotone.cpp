@@ -2,17 +2,55 @@
 
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "runtime/frames.h"
 
 namespace monowords {
 
-bool isMonotone(std::string_view word) {
-  MW_FRAME("isMonotone");
-  MW_AT(); const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+namespace {
+
+constexpr runtime::FrameSite kIsMonotoneSite{"isMonotone", __FILE__};
+
+bool neverDecreases(std::string_view word) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
   for (size_t i = 1; i < word.size(); ++i) {
     if (bytes[i] < bytes[i - 1]) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool isMonotone(std::string_view word) {
+  runtime::FrameScope frame(kIsMonotoneSite);
+  MW_AT_IN(frame); return neverDecreases(word);
+}
+
+bool isMonotonePadded(std::string_view word) {
+  runtime::FrameScope frame(kIsMonotoneSite);
+#if defined(__x86_64__)
+  // Bit i of a block's answer says that the byte after byte i is no smaller.
+  // The blocks of 16 bytes at bytes 0 and 15 answer for the pairs from 0 to
+  // 14 and from 15 to 29, every pair of a word of up to 31 bytes; the
+  // answers for pairs past the word's end are ignored.
+  const auto answer = [](const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i next = _mm_srli_si128(bytes, 1);
+    const auto noSmaller = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(next, bytes), next));
+    return static_cast<uint32_t>(noSmaller) & 0x7FFF;
+  };
+  static_assert(15 + 16 <= kMonotoneReadBytes);
+  // A word of no pair is not read: the empty word may lie anywhere.
+  if (const size_t length = word.size(); length >= 2 && length <= 31) {
+    const uint32_t noSmaller = answer(word.data()) | answer(word.data() + 15) << 15;
+    const uint32_t pairs = (uint32_t{1} << (length - 1)) - 1;
+    MW_AT_IN(frame); return (pairs & ~noSmaller) == 0;
+  }
+#endif
+  MW_AT_IN(frame); return neverDecreases(word);
 }
 
 }  // namespace monowords
