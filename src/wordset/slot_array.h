@@ -37,6 +37,8 @@ class SlotArray {
   bool empty() const noexcept { return length_ == 0; }
   Slot& operator[](int64_t i) noexcept { return slots_[i]; }
   const Slot& operator[](int64_t i) const noexcept { return slots_[i]; }
+  Slot* begin() noexcept { return slots_; }
+  Slot* end() noexcept { return slots_ + length_; }
   const Slot* begin() const noexcept { return slots_; }
   const Slot* end() const noexcept { return slots_ + length_; }
 

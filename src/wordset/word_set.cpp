@@ -89,13 +89,13 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& st
   return checkedSub(-1, s.filled.firstEmptyFrom(h));
 }
 
-// Tells the lookup aids that slot index of data has been written with code
-// hc; inlined, since it runs for every word stored and moved, and few words
-// are far.
+// Tells the lookup aids that slot index of data, whose length is mask + 1,
+// has been written with code hc; inlined, since it runs for every word
+// stored and moved, and few words are far.
 template <bool markFilled>
-[[gnu::always_inline]] inline void noteFilled(HashSet& s, const SlotArray& data, int64_t index, HashCode hc) {
+[[gnu::always_inline]] inline void noteFilled(HashSet& s, const SlotArray& data, int64_t mask, int64_t index,
+                                              HashCode hc) {
   if constexpr (markFilled) s.filled.fill(index);
-  const int64_t mask = data.size() - 1;
   if (((index - (hc & mask)) & mask) >= kNearSlots) [[unlikely]] s.far.file(data, index);
 }
 
@@ -124,18 +124,24 @@ bool mustRehashIn(InFrame& frame, int64_t length, int64_t counter) {
   MW_AT_IN(frame); return checkedMul(length, 2) < checkedMul(counter, 3) || checkedSub(length, counter) < 4;
 }
 
-// Inlined into its callers: it runs for every word stored and moved.
+// Where a slot array's slots are and how many there are, held by a caller
+// that writes many of them while the array stays where it is. Entering and
+// leaving a frame makes the compiler read every member again, but not these
+// copies.
+struct SlotsInHand {
+  Slot* slots;
+  int64_t length;
+};
+
+// The part of rawInsert's body that writes the slot, for the slots of data
+// in hand.
 template <Into into, typename InFrame>
-[[gnu::always_inline]] inline void rawInsertIn(InFrame& frame, HashSet& s, SlotArray& data, StoredWord word, HashCode hc,
-                                               int64_t index) {
-  MW_AT_IN(frame); if (data.empty()) {
-    MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
-    MW_AT_IN(frame); init(s, defaultInitialSize);
-  }
-  MW_AT_IN(frame); runtime::checkIndex(index, data.size());
-  const bool rewritten = into == Into::anySlot && data[index].code != 0;
-  data[index] = Slot{hc, word};
-  MW_AT_IN(frame); noteFilled<into != Into::takenSlot>(s, data, index, hc);
+[[gnu::always_inline]] inline void writeSlotIn(InFrame& frame, HashSet& s, SlotArray& data, SlotsInHand hand,
+                                               StoredWord word, HashCode hc, int64_t index) {
+  MW_AT_IN(frame); runtime::checkIndex(index, hand.length);
+  const bool rewritten = into == Into::anySlot && hand.slots[index].code != 0;
+  hand.slots[index] = Slot{hc, word};
+  MW_AT_IN(frame); noteFilled<into != Into::takenSlot>(s, data, hand.length - 1, index, hc);
   // The bit of a slot filled for the first time is clear already, and most
   // words are unmarked, so most insertions never touch the bitmap.
   if (word.hasMark()) {
@@ -145,6 +151,17 @@ template <Into into, typename InFrame>
   }
 }
 
+// Inlined into its callers: it runs for every word stored.
+template <Into into, typename InFrame>
+[[gnu::always_inline]] inline void rawInsertIn(InFrame& frame, HashSet& s, SlotArray& data, StoredWord word, HashCode hc,
+                                               int64_t index) {
+  MW_AT_IN(frame); if (data.empty()) {
+    MW_AT_IN(frame); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
+    MW_AT_IN(frame); init(s, defaultInitialSize);
+  }
+  writeSlotIn<into>(frame, s, data, SlotsInHand{data.begin(), data.size()}, word, hc, index);
+}
+
 // rawInsert into an empty slot, run in a frame reused for many words;
 // inlined like its body.
 template <Into into>
@@ -152,6 +169,15 @@ template <Into into>
   static_assert(into != Into::anySlot);
   runtime::ReusedFrameScope run(frame);
   rawInsertIn<into>(run, s, s.data, word, hc, index);
+}
+
+// rawInsert into a slot that growth has taken from the map of filled slots,
+// for the new array's slots in hand: the array is never empty there, so the
+// body runs from the write on.
+[[gnu::always_inline]] inline void rawInsertTakenInReused(runtime::ReusedFrame& frame, HashSet& s, SlotsInHand hand,
+                                                          const Slot& slot, int64_t index) {
+  runtime::ReusedFrameScope run(frame);
+  writeSlotIn<Into::takenSlot>(run, s, s.data, hand, slot.word, slot.code, index);
 }
 
 }  // namespace
@@ -218,7 +244,10 @@ constexpr runtime::FrameSite kEnlargeSite{"enlarge", __FILE__};
 // is handed back as it is read. It runs in enlarge's frame.
 template <bool inPlace>
 void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength) {
-  const int64_t mask = s.data.size() - 1;
+  // Both arrays stay where they are meanwhile; in place, they are one.
+  const SlotsInHand from{old.begin(), oldLength};
+  const SlotsInHand into{s.data.begin(), s.data.size()};
+  const int64_t mask = into.length - 1;
   const int64_t oldMask = oldLength - 1;
   // Growth runs isFilled once per old slot and rawInsert once per word:
   // their frames are built once.
@@ -227,20 +256,20 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   std::array<std::pair<int64_t, Slot>, kWordsWrittenLast> writtenLast;
   size_t writtenLastCount = 0;
   for (int64_t i = 0; i < oldLength; ++i) {
-    const Slot slot = old[i];
+    const Slot slot = from.slots[i];
     // Far words come in runs, and a word far from its home in the old array
     // is likely far in the new one too: after one, the place where the word
     // a few slots on will be filed is fetched early.
     const bool farWord = slot.code != 0 && ((i - (slot.code & oldMask)) & oldMask) >= kNearSlots;
     if (const int64_t ahead = i + kFarWordsAhead; farWord && ahead < oldLength) {
-      if (const HashCode code = old[ahead].code; code != 0) {
+      if (const HashCode code = from.slots[ahead].code; code != 0) {
         s.far.prefetch(code);
         // Next to a word of the same code, it is probably filed by its bytes.
-        if (old[ahead - 1].code == code) s.far.prefetchAmongItsCode(old[ahead].word.view());
+        if (from.slots[ahead - 1].code == code) s.far.prefetchAmongItsCode(from.slots[ahead].word.view());
       }
     }
     if (isFilledInReused(filledFrame, slot.code)) {
-      if constexpr (inPlace) old[i] = Slot{};
+      if constexpr (inPlace) from.slots[i] = Slot{};
       // The words are distinct, so probing for one stops at the first empty
       // slot from its home, which the map of filled slots shows at once.
       MW_AT_IN(frame); const int64_t index = s.filled.takeFirstEmptyFrom(slot.code & mask);
@@ -260,7 +289,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
         // In place, only the words of the wrapping run are written last,
         // and enlarge has checked that they all fit.
         if constexpr (inPlace) MW_ASSERT(!ontoAnUnreadSlot);
-        MW_AT_IN(frame); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
+        MW_AT_IN(frame); rawInsertTakenInReused(insertFrame, s, into, slot, index);
       }
     }
     // The old slots below i are never read again, so their memory can go now.
@@ -270,7 +299,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   }
   for (size_t k = 0; k < writtenLastCount; ++k) {
     const auto& [index, slot] = writtenLast[k];
-    MW_AT_IN(frame); rawInsertInReused<Into::takenSlot>(insertFrame, s, slot.word, slot.code, index);
+    MW_AT_IN(frame); rawInsertTakenInReused(insertFrame, s, into, slot, index);
   }
 }
 
