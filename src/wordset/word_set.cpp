@@ -20,10 +20,11 @@ static_assert(defaultInitialSize > 0 && (defaultInitialSize & (defaultInitialSiz
 
 namespace {
 
-// A lookup walks this many slots from the word's home, which is as far as
-// almost every word of a set of well-spread codes sits. A word farther on is
-// filed among the far words, and the empty slot past a longer run is found
-// in the map of filled slots, so no lookup walks a long run.
+// Once the aids are kept, a lookup walks this many slots from the word's
+// home, which is as far as almost every word of a set of well-spread codes
+// sits. A word farther on is filed among the far words, and the empty slot
+// past a longer run is found in the map of filled slots, so no lookup walks
+// a long run.
 constexpr int64_t kNearSlots = 8;
 
 // How many old slots ahead growth fetches the place of a far word.
@@ -68,16 +69,22 @@ class ReusedSteps {
 };
 
 // What linear probing from the code's home slot finds: the slot that holds
-// the word, or -1 - the empty slot where the probing stops.
+// the word, or -1 - the empty slot where the probing stops. Until the aids
+// are kept, the probing walks the whole run.
 template <typename Steps>
 int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& steps) {
   const int64_t length = s.data.size();
   if (length == 0) return -1;
   const Slot* const slots = s.data.begin();
   const int64_t mask = checkedSub(length, 1);
+  const bool aidsKept = s.aidsKept;
   // The AND is taken on the two's-complement value, so negative codes use their low bits too.
   int64_t h = hc & mask;
-  for (int64_t walked = 0; walked < kNearSlots; ++walked) {
+  for (int64_t walked = 0;; ++walked) {
+    if (walked >= kNearSlots) {
+      if (aidsKept) break;
+      s.walks.takeOne();
+    }
     const Slot& slot = slots[h];
     if (!steps.filled(slot.code)) return checkedSub(-1, h);
     // The stored code is compared first: a probe past another word costs one comparison.
@@ -95,6 +102,7 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& st
 template <bool markFilled>
 [[gnu::always_inline]] inline void noteFilled(HashSet& s, const SlotArray& data, int64_t mask, int64_t index,
                                               HashCode hc) {
+  if (!s.aidsKept) return;
   if constexpr (markFilled) s.filled.fill(index);
   if (((index - (hc & mask)) & mask) >= kNearSlots) [[unlikely]] s.far.file(data, index);
 }
@@ -260,7 +268,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
     // Far words come in runs, and a word far from its home in the old array
     // is likely far in the new one too: after one, the place where the word
     // a few slots on will be filed is fetched early.
-    const bool farWord = slot.code != 0 && ((i - (slot.code & oldMask)) & oldMask) >= kNearSlots;
+    const bool farWord = s.aidsKept && slot.code != 0 && ((i - (slot.code & oldMask)) & oldMask) >= kNearSlots;
     if (const int64_t ahead = i + kFarWordsAhead; farWord && ahead < oldLength) {
       if (const HashCode code = from.slots[ahead].code; code != 0) {
         s.far.prefetch(code);
@@ -379,6 +387,27 @@ class BatchCalls {
   runtime::ReusedFrame insert_;
 };
 
+// Sets the lookup aids up for the slots as they are, and keeps them in
+// step from now on.
+[[gnu::noinline, gnu::cold]] void keepAids(HashSet& s) {
+  MW_FRAME("keepAids");
+  const int64_t length = s.data.size();
+  MW_AT(); s.filled = FilledSlots(length);
+  MW_AT(); s.far.reset(length);
+  const int64_t mask = length - 1;
+  for (int64_t i = 0; i < length; ++i) {
+    const HashCode code = s.data[i].code;
+    if (code == 0) continue;
+    MW_AT(); s.filled.fill(i);
+    if (((i - (code & mask)) & mask) >= kNearSlots) {
+      MW_AT(); s.far.file(s.data, i);
+    }
+  }
+  s.aidsKept = true;
+  // Walks are not taken from it any more, so it stays unspent.
+  s.walks = WalkAllowance();
+}
+
 // The body of incl, run in incl's frame, so the lines recorded here are the
 // lines of incl. Without a known code the word is hashed by rawGet.
 template <typename InclFrame, typename Calls>
@@ -390,11 +419,13 @@ void inclInFrame(HashSet& s, const KnownWord& known, bool knownHC, MarkOf markOf
     MW_AT_IN(frame); init(s, defaultInitialSize);
   }
   MW_AT_IN(frame); int64_t index = calls.lookup(s, word, hc, knownHC);
+  if (s.walks.spent()) [[unlikely]] keepAids(s);
   if (index >= 0) return;
   MW_AT_IN(frame); if (calls.grows(s.data.size(), s.counter)) {
     MW_AT_IN(frame); enlarge(s);
     // The code found above is reused; the word is not hashed again.
     MW_AT_IN(frame); index = calls.lookup(s, word, hc, true);
+    if (s.walks.spent()) [[unlikely]] keepAids(s);
   }
   MW_AT_IN(frame); const bool mark = markOf != nullptr && markOf(word);
   MW_AT_IN(frame); const StoredWord stored = known.lasting ? s.words.keep(word) : s.words.store(word);
@@ -416,7 +447,7 @@ void prefetchHomeSlot(const HashSet& s, HashCode hc) {
   const int64_t home = hc & mask;
   runtime::prefetchLine(&s.data[home]);
   runtime::prefetchLine(&s.data[(home + 3) & mask]);
-  s.filled.prefetch(home);
+  if (s.aidsKept) s.filled.prefetch(home);
 }
 
 // The one or two cache lines that a stored word's bytes lie in.
@@ -453,9 +484,9 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
     // run is often just beyond it.
     runtime::prefetchLine(&s.data[(hc + kNearSlots - 1) & mask]);
     runtime::prefetchLine(&s.data[(hc + kNearSlots + 3) & mask]);
-    s.far.prefetch(hc);
+    if (s.aidsKept) s.far.prefetch(hc);
   }
-  if (sameCode == 4) s.far.prefetchAmongItsCode(next.word);
+  if (sameCode == 4 && s.aidsKept) s.far.prefetchAmongItsCode(next.word);
 }
 
 }  // namespace
@@ -463,6 +494,7 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
 void incl(HashSet& s, std::string_view word) {
   runtime::FrameScope frame(kInclSite);
   FreshCalls calls;
+  s.walks.earn(1);
   inclInFrame(s, KnownWord{word}, false, nullptr, frame, calls);
 }
 
@@ -470,6 +502,7 @@ void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
   // incl runs once per word: its frame is built once for all of them.
   runtime::ReusedFrame inclFrame(kInclSite);
   BatchCalls calls(inclFrame);
+  s.walks.earn(static_cast<int64_t>(words.size()));
   for (size_t i = 0; i < std::min(kSlotsAhead, words.size()); ++i) prefetchHomeSlot(s, words[i].code);
   for (size_t i = 0; i < words.size(); ++i) {
     if (i + kSlotsAhead < words.size()) prefetchHomeSlot(s, words[i + kSlotsAhead].code);

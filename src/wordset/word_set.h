@@ -15,6 +15,7 @@
 #include "wordset/marked_slots.h"
 #include "wordset/slot_array.h"
 #include "wordset/string_hash.h"
+#include "wordset/walk_allowance.h"
 #include "wordset/word_arena.h"
 
 namespace monowords::wordset {
@@ -28,12 +29,15 @@ struct HashSet {
   SlotArray data;       // its length is the capacity, a power of two once set up
   int64_t counter = 0;  // the number of words stored
   WordArena words;      // the set's copies of the words it does not refer to in place
-  // Lookup aids, kept in step with data. They spare a lookup the walk along
-  // a long run of filled slots but give the answers that walk would give;
-  // no slot depends on them.
-  FilledSlots filled;  // which slots are filled
+  // Lookup aids, kept in step with data once aidsKept is set. They spare a
+  // lookup the walk along a long run of filled slots but give the answers
+  // that walk would give; no slot depends on them.
+  FilledSlots filled;  // which slots are filled; growth fills it in whether kept or not
   FarWords far;        // the words that sit far past their home slot
-  MarkedSlots marked;  // which slots hold a marked word, for the walk over them
+  bool aidsKept = false;
+  // Until the aids are kept; lookups that only read the set walk too.
+  mutable WalkAllowance walks;
+  MarkedSlots marked;   // which slots hold a marked word, for the walk over them
 };
 
 inline bool isPowerOfTwo(int64_t x) {

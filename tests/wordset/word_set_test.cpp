@@ -309,6 +309,7 @@ TEST(WordSet, MatchesThePlainModelOverManyInsertions) {
   }
   EXPECT_GT(s.counter, 100000) << "the run should grow the set many times";
   EXPECT_EQ(filledSlots(s), model.slots());
+  EXPECT_FALSE(s.aidsKept) << "well-spread codes make no runs long enough to need the lookup aids";
 }
 
 TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
@@ -356,6 +357,7 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
     }
     EXPECT_EQ(filledSlots(s), model.slots());
     EXPECT_GE(longestRun(s), 100) << "the words should cluster";
+    EXPECT_TRUE(s.aidsKept) << "lookups along runs this long should make the set keep its aids";
     // Present words are found in their slots; for absent ones the lookups
     // name the empty slot where probing stops.
     for (const auto* words : {&c.added, &c.absent}) {
@@ -370,6 +372,31 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
     EXPECT_EQ(s.counter, model.count());
     EXPECT_EQ(filledSlots(s), model.slots());
   }
+}
+
+TEST(WordSet, SetsUpTheLookupAidsFromTheSlotsOnceLookupsHaveWalkedLongRuns) {
+  // Words of one code share their home, so each new one walks the whole
+  // run, which wraps round from the last slot; the set grows midway.
+  constexpr int64_t kCapacity = 1024;
+  const std::vector<std::string> words = wordsOfOneCode(800, stateWithHome(1000, kCapacity));
+  HashSet s = initHashSet(kCapacity);
+  testing::ReferenceSet model(kCapacity);
+  int64_t keptAfter = -1;
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    incl(s, words[i]);
+    model.add(words[i]);
+    if (keptAfter >= 0 || !s.aidsKept) continue;
+    keptAfter = static_cast<int64_t>(i) + 1;
+    // Set up from the slots as they stand, the aids give every answer the
+    // walk gave, for the words in the run and for the next, absent one.
+    for (size_t k = 0; k <= i + 1; ++k) {
+      ASSERT_EQ(rawGetKnownHC(s, words[k], storedCodeOf(words[k])), model.lookUp(words[k])) << "word " << k;
+    }
+  }
+  EXPECT_GT(keptAfter, 100) << "a few long walks should not set the aids up";
+  EXPECT_LT(keptAfter, 600) << "but walks this long should, well before the run ends";
+  EXPECT_EQ(capacity(s), 2 * kCapacity);
+  EXPECT_EQ(filledSlots(s), model.slots());
 }
 
 // A word whose code has these low bits.
