@@ -434,8 +434,11 @@ void inclInFrame(HashSet& s, const KnownWord& known, bool knownHC, MarkOf markOf
 }
 
 // How far ahead of its turn a word's home slot is fetched, and how far ahead
-// the stored word that its lookup will probably compare with.
-constexpr size_t kSlotsAhead = 16;
+// the stored word that its lookup will probably compare with. A new word
+// takes a few tens of nanoseconds, and a slot array larger than the caches
+// answers in a hundred or more: fetched 16 words ahead, the slots of a word
+// list came late, and 8 ahead made the run twice as long.
+constexpr size_t kSlotsAhead = 32;
 constexpr size_t kStoredWordsAhead = 8;
 
 // The home slot and the three after it, which most lookups walk through and
