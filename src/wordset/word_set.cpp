@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "runtime/assert.h"
@@ -465,31 +466,31 @@ void prefetchWordBytes(StoredWord word) {
 
 // Once the home slot has arrived: the word stored under the same code in it
 // or in one of the next three slots is probably the one the lookup compares
-// with. Four filled slots of other codes hint at a long run, whose lookup
-// goes on among the far words; four of the word's own code hint at many
-// words of one code, among which it is looked up by its bytes.
+// with. Four filled slots of other codes hint at a long run, whose walk goes
+// on past them, and among the far words once the aids are kept; four of the
+// word's own code hint at many words of one code, among which it is looked
+// up by its bytes. The four slots are compared all at once: stopping at the
+// first empty one, as the lookup does, would cost a mispredicted branch for
+// most words.
 void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   const int64_t mask = s.data.size() - 1;
   if (mask < 0) return;
   const HashCode hc = next.code;
-  int64_t sameCode = 0;
-  for (int64_t k = 0; k < 4; ++k) {
-    const Slot& slot = s.data[(hc + k) & mask];
-    if (slot.code == 0) return;
-    if (slot.code == hc) {
-      if (sameCode++ == 0) prefetchWordBytes(slot.word);
-    } else if (sameCode > 0) {
-      return;
-    }
+  unsigned filled = 0;
+  unsigned sameCode = 0;
+  for (int k = 0; k < 4; ++k) {
+    const HashCode code = s.data[(hc + k) & mask].code;
+    filled |= static_cast<unsigned>(code != 0) << k;
+    sameCode |= static_cast<unsigned>(code == hc) << k;
   }
-  if (sameCode == 0) {
-    // The walk goes on to the last near slot, and the empty slot past the
-    // run is often just beyond it.
+  if (sameCode != 0) {
+    prefetchWordBytes(s.data[(hc + std::countr_zero(sameCode)) & mask].word);
+    if (sameCode == 0xF && s.aidsKept) s.far.prefetchAmongItsCode(next.word);
+  } else if (filled == 0xF) {
     runtime::prefetchLine(&s.data[(hc + kNearSlots - 1) & mask]);
     runtime::prefetchLine(&s.data[(hc + kNearSlots + 3) & mask]);
     if (s.aidsKept) s.far.prefetch(hc);
   }
-  if (sameCode == 4 && s.aidsKept) s.far.prefetchAmongItsCode(next.word);
 }
 
 }  // namespace
