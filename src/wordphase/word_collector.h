@@ -35,9 +35,8 @@ class WordCollector {
   // input has more distinct tokens worth remembering. Every new word is
   // stored with the mark markOf gives it; markOf may read
   // wordset::kBatchReadBytes bytes from the word's start. cpu picks the
-  // routines. The frames
-  // in which the collector hashes and lowercases are built here, so texts
-  // are added with the frames as they are now.
+  // routines. The frames in which the collector hashes and lowercases are
+  // built here, so texts are added with the frames as they are now.
   WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf,
                 const runtime::CpuFeatures& cpu = runtime::detectCpuFeatures());
 

@@ -395,18 +395,15 @@ class BatchCalls {
   const int64_t length = s.data.size();
   MW_AT(); s.filled = FilledSlots(length);
   MW_AT(); s.far.reset(length);
-  const int64_t mask = length - 1;
-  for (int64_t i = 0; i < length; ++i) {
-    const HashCode code = s.data[i].code;
-    if (code == 0) continue;
-    MW_AT(); s.filled.fill(i);
-    if (((i - (code & mask)) & mask) >= kNearSlots) {
-      MW_AT(); s.far.file(s.data, i);
-    }
-  }
   s.aidsKept = true;
   // Walks are not taken from it any more, so it stays unspent.
   s.walks = WalkAllowance();
+  // Every filled slot is noted as an insertion notes the slot it writes.
+  for (int64_t i = 0; i < length; ++i) {
+    if (const HashCode code = s.data[i].code; code != 0) {
+      MW_AT(); noteFilled<true>(s, s.data, length - 1, i, code);
+    }
+  }
 }
 
 // The body of incl, run in incl's frame, so the lines recorded here are the

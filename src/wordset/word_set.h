@@ -37,7 +37,7 @@ struct HashSet {
   bool aidsKept = false;
   // Until the aids are kept; lookups that only read the set walk too.
   mutable WalkAllowance walks;
-  MarkedSlots marked;   // which slots hold a marked word, for the walk over them
+  MarkedSlots marked;  // which slots hold a marked word, for the walk over them
 };
 
 inline bool isPowerOfTwo(int64_t x) {
