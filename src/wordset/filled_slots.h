@@ -45,11 +45,20 @@ class FilledSlots {
   }
 
   // firstEmptyFrom and fill in one step, as growth takes each new slot:
-  // nothing is written between the two.
+  // nothing is written between the two. Most runs end within the slot's
+  // own word of bits, which is read and written once.
   int64_t takeFirstEmptyFrom(int64_t slot) noexcept {
-    const int64_t empty = firstEmptyFrom(slot);
-    fill(empty);
-    return empty;
+    const auto bit = static_cast<uint64_t>(slot);
+    uint64_t& word = levels_[0][bit / 64];
+    const uint64_t clear = ~word & (~uint64_t{0} << (bit % 64));
+    if (clear == 0) [[unlikely]] {
+      const int64_t empty = firstEmptyPast(bit);
+      fill(empty);
+      return empty;
+    }
+    word |= clear & (~clear + 1);
+    if (word == ~uint64_t{0}) [[unlikely]] fillAbove(bit);
+    return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
   }
 
  private:

@@ -100,10 +100,10 @@ int64_t findSlot(const HashSet& s, std::string_view word, HashCode hc, Steps& st
 // Tells the lookup aids that slot index of data, whose length is mask + 1,
 // has been written with code hc; inlined, since it runs for every word
 // stored and moved, and few words are far.
-template <bool markFilled>
+template <bool markFilled, bool aidsMayBeKept = true>
 [[gnu::always_inline]] inline void noteFilled(HashSet& s, const SlotArray& data, int64_t mask, int64_t index,
                                               HashCode hc) {
-  if (!s.aidsKept) return;
+  if (!aidsMayBeKept || !s.aidsKept) return;
   if constexpr (markFilled) s.filled.fill(index);
   if (((index - (hc & mask)) & mask) >= kNearSlots) [[unlikely]] s.far.file(data, index);
 }
@@ -143,14 +143,14 @@ struct SlotsInHand {
 };
 
 // The part of rawInsert's body that writes the slot, for the slots of data
-// in hand.
-template <Into into, typename InFrame>
+// in hand; growth knows whether the aids are kept.
+template <Into into, typename InFrame, bool aidsMayBeKept = true>
 [[gnu::always_inline]] inline void writeSlotIn(InFrame& frame, HashSet& s, SlotArray& data, SlotsInHand hand,
                                                StoredWord word, HashCode hc, int64_t index) {
   MW_AT_IN(frame); runtime::checkIndex(index, hand.length);
   const bool rewritten = into == Into::anySlot && hand.slots[index].code != 0;
   hand.slots[index] = Slot{hc, word};
-  MW_AT_IN(frame); noteFilled<into != Into::takenSlot>(s, data, hand.length - 1, index, hc);
+  MW_AT_IN(frame); noteFilled<into != Into::takenSlot, aidsMayBeKept>(s, data, hand.length - 1, index, hc);
   // The bit of a slot filled for the first time is clear already, and most
   // words are unmarked, so most insertions never touch the bitmap.
   if (word.hasMark()) {
@@ -183,10 +183,11 @@ template <Into into>
 // rawInsert into a slot that growth has taken from the map of filled slots,
 // for the new array's slots in hand: the array is never empty there, so the
 // body runs from the write on.
+template <bool aidsKept>
 [[gnu::always_inline]] inline void rawInsertTakenInReused(runtime::ReusedFrame& frame, HashSet& s, SlotsInHand hand,
                                                           const Slot& slot, int64_t index) {
   runtime::ReusedFrameScope run(frame);
-  writeSlotIn<Into::takenSlot>(run, s, s.data, hand, slot.word, slot.code, index);
+  writeSlotIn<Into::takenSlot, runtime::ReusedFrameScope, aidsKept>(run, s, s.data, hand, slot.word, slot.code, index);
 }
 
 }  // namespace
@@ -250,8 +251,9 @@ constexpr runtime::FrameSite kEnlargeSite{"enlarge", __FILE__};
 // slots before growth, again in s.data, in ascending order of their old
 // slots, which decides who comes first when two words meet. In place, old
 // is s.data itself: each old slot is emptied as it is read. Otherwise old
-// is handed back as it is read. It runs in enlarge's frame.
-template <bool inPlace>
+// is handed back as it is read. aidsKept is s.aidsKept, which growth leaves
+// as it is. It runs in enlarge's frame.
+template <bool inPlace, bool aidsKept>
 void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength) {
   // Both arrays stay where they are meanwhile; in place, they are one.
   const SlotsInHand from{old.begin(), oldLength};
@@ -269,7 +271,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
     // Far words come in runs, and a word far from its home in the old array
     // is likely far in the new one too: after one, the place where the word
     // a few slots on will be filed is fetched early.
-    const bool farWord = s.aidsKept && slot.code != 0 && ((i - (slot.code & oldMask)) & oldMask) >= kNearSlots;
+    const bool farWord = aidsKept && slot.code != 0 && ((i - (slot.code & oldMask)) & oldMask) >= kNearSlots;
     if (const int64_t ahead = i + kFarWordsAhead; farWord && ahead < oldLength) {
       if (const HashCode code = from.slots[ahead].code; code != 0) {
         s.far.prefetch(code);
@@ -298,7 +300,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
         // In place, only the words of the wrapping run are written last,
         // and enlarge has checked that they all fit.
         if constexpr (inPlace) MW_ASSERT(!ontoAnUnreadSlot);
-        MW_AT_IN(frame); rawInsertTakenInReused(insertFrame, s, into, slot, index);
+        MW_AT_IN(frame); rawInsertTakenInReused<aidsKept>(insertFrame, s, into, slot, index);
       }
     }
     // The old slots below i are never read again, so their memory can go now.
@@ -308,7 +310,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   }
   for (size_t k = 0; k < writtenLastCount; ++k) {
     const auto& [index, slot] = writtenLast[k];
-    MW_AT_IN(frame); rawInsertTakenInReused(insertFrame, s, into, slot, index);
+    MW_AT_IN(frame); rawInsertTakenInReused<aidsKept>(insertFrame, s, into, slot, index);
   }
 }
 
@@ -339,10 +341,13 @@ void enlarge(HashSet& s) {
   s.filled = FilledSlots(length);
   s.far.reset(length);
   s.marked = MarkedSlots(length);
+  // Few sets keep the aids, and growth skips what they need in the others.
   if (inPlace) {
-    MW_AT_IN(frame); placeAgain<true>(frame, s, s.data, oldLength);
+    MW_AT_IN(frame); s.aidsKept ? placeAgain<true, true>(frame, s, s.data, oldLength)
+                                : placeAgain<true, false>(frame, s, s.data, oldLength);
   } else {
-    MW_AT_IN(frame); placeAgain<false>(frame, s, old, oldLength);
+    MW_AT_IN(frame); s.aidsKept ? placeAgain<false, true>(frame, s, old, oldLength)
+                                : placeAgain<false, false>(frame, s, old, oldLength);
   }
 }
 
