@@ -39,8 +39,8 @@ class FilledSlots {
     const auto bit = static_cast<uint64_t>(slot);
     // Most runs end within the slot's own word of bits. The bits past the
     // last slot count as filled, so a clear one is always a slot.
-    const uint64_t clear = ~levels_[0][bit / 64] & (~uint64_t{0} << (bit % 64));
-    if (clear != 0) [[likely]] return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
+    const uint64_t clear = clearFrom(levels_[0][bit / 64], bit);
+    if (clear != 0) [[likely]] return lowestOf(clear, bit);
     return firstEmptyPast(bit);
   }
 
@@ -50,7 +50,7 @@ class FilledSlots {
   int64_t takeFirstEmptyFrom(int64_t slot) noexcept {
     const auto bit = static_cast<uint64_t>(slot);
     uint64_t& word = levels_[0][bit / 64];
-    const uint64_t clear = ~word & (~uint64_t{0} << (bit % 64));
+    const uint64_t clear = clearFrom(word, bit);
     if (clear == 0) [[unlikely]] {
       const int64_t empty = firstEmptyPast(bit);
       fill(empty);
@@ -58,12 +58,19 @@ class FilledSlots {
     }
     word |= clear & (~clear + 1);
     if (word == ~uint64_t{0}) [[unlikely]] fillAbove(bit);
-    return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
+    return lowestOf(clear, bit);
   }
 
  private:
   // 64 bits a word: eleven levels cover 2^66 slots, more than an int64_t counts.
   static constexpr int kMaxLevels = 11;
+
+  // The clear bits of word, the bottom level's word that holds bit, from bit on.
+  static uint64_t clearFrom(uint64_t word, uint64_t bit) noexcept { return ~word & (~uint64_t{0} << (bit % 64)); }
+  // The slot of the lowest of those clear bits, which are not all 0.
+  static int64_t lowestOf(uint64_t clear, uint64_t bit) noexcept {
+    return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
+  }
 
   // firstEmptyFrom past the word of bits that holds bit.
   int64_t firstEmptyPast(uint64_t bit) const noexcept;
