@@ -286,24 +286,33 @@ bool isKnownLower(std::string_view text) {
   return true;
 }
 
-bool isLowerAsciiPadded(std::string_view text) {
-  if (text.size() >= kPaddedReadBytes || text.empty()) return isLowerAscii(text);
+PaddedCase lowerAsciiPaddedAt(runtime::ReusedFrame& frame, std::string_view text, char* out) {
+  if (text.size() >= kPaddedReadBytes || text.empty()) {
+    return isLowerAscii(text) ? PaddedCase::lowerAscii : PaddedCase::other;
+  }
 #if defined(__x86_64__)
   // The bytes past the end become zeros, which are lowercase ASCII.
   alignas(16) static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                           0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + kPaddedReadBytes - text.size()));
   const __m128i bytes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data())), keep);
+  if (_mm_movemask_epi8(bytes) != 0) return PaddedCase::other;
   const __m128i fromA = _mm_sub_epi8(bytes, _mm_set1_epi8('A'));
   const __m128i capital = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
-  // A byte of 0x80 or above has its top bit set, and so does a capital's mark.
-  return _mm_movemask_epi8(_mm_or_si128(bytes, capital)) == 0;
+  if (_mm_movemask_epi8(capital) == 0) return PaddedCase::lowerAscii;
+  runtime::ReusedFrameScope scope(frame);
+  MW_AT_IN(scope); _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                                    _mm_or_si128(bytes, _mm_and_si128(capital, _mm_set1_epi8(0x20))));
 #else
   uint64_t halves[2] = {0, 0};
   std::memcpy(halves, text.data(), text.size());
-  const uint64_t both = halves[0] | halves[1];
-  return (both & kHighBits) == 0 && capitalsOf(halves[0]) == 0 && capitalsOf(halves[1]) == 0;
+  if (((halves[0] | halves[1]) & kHighBits) != 0) return PaddedCase::other;
+  if ((capitalsOf(halves[0]) | capitalsOf(halves[1])) == 0) return PaddedCase::lowerAscii;
+  runtime::ReusedFrameScope scope(frame);
+  const uint64_t lowered[2] = {lowerAsciiWord(halves[0]), lowerAsciiWord(halves[1])};
+  MW_AT_IN(scope); std::memcpy(out, lowered, sizeof lowered);
 #endif
+  return PaddedCase::loweredAscii;
 }
 
 }  // namespace monowords::text

@@ -58,11 +58,21 @@ bool isLowerAscii(std::string_view text);
 // leave as it is.
 bool isKnownLower(std::string_view text);
 
-// Bytes that isLowerAsciiPadded may read from the start of a text, past its end.
+// Bytes that lowerAsciiPaddedAt may read from the start of a text, past its end.
 inline constexpr size_t kPaddedReadBytes = 16;
 
-// isLowerAscii for a text that is empty or readable for kPaddedReadBytes
-// bytes from its start: one test, without a loop, for the shorter texts.
-bool isLowerAsciiPadded(std::string_view text);
+// What one read of a text's first kPaddedReadBytes bytes tells of its
+// lowercased form.
+enum class PaddedCase {
+  lowerAscii,    // lowercase ASCII: lowercasing gives the text back unchanged
+  loweredAscii,  // ASCII with capitals, shorter than kPaddedReadBytes: lowercased
+  other,         // a byte above ASCII, or a longer text with capitals
+};
+
+// Sorts a text that is empty or readable for kPaddedReadBytes bytes from its
+// start, with one test and no loop for the shorter texts. A loweredAscii
+// text is lowercased to out, which has room for kPaddedReadBytes bytes, in
+// one run of a frame built beforehand from kToLowerSite.
+PaddedCase lowerAsciiPaddedAt(runtime::ReusedFrame& frame, std::string_view text, char* out);
 
 }  // namespace monowords::text

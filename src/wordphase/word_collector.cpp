@@ -26,6 +26,8 @@ size_t maxMemoSlots(int64_t textBytes) {
 
 // A window's tokens hold at most two windows of bytes (the first may have
 // begun before it) unless the first is a long one, lowercased on its own.
+// The room past them takes the whole blocks that a short token lowercased
+// at once writes, and that the batch hash reads.
 constexpr size_t kLoweredRoom = text::lowerRoomFor(2 * WindowedSplit::kWindowBytes) + kBatchReadBytes;
 
 bool isLongToken(std::string_view token) { return token.size() > WindowedSplit::kWindowBytes; }
@@ -144,9 +146,19 @@ void WordCollector::lowercaseQueued(std::span<const std::string_view> queue, siz
   size_t used = 0;
   for (size_t i = 0; i < queue.size(); ++i) {
     const std::string_view token = queue[i];
-    if (i < inPlace && (text::isLowerAsciiPadded(token) || text::isKnownLower(token))) {
-      queuedWords_[i] = token;
-    } else if (isLongToken(token)) [[unlikely]] {
+    if (i < inPlace) {
+      const text::PaddedCase padded = text::lowerAsciiPaddedAt(lowerFrame_, token, room + used);
+      if (padded == text::PaddedCase::lowerAscii || (padded == text::PaddedCase::other && text::isKnownLower(token))) {
+        queuedWords_[i] = token;
+        continue;
+      }
+      if (padded == text::PaddedCase::loweredAscii) {
+        queuedWords_[i] = std::string_view(room + used, token.size());
+        used += token.size();
+        continue;
+      }
+    }
+    if (isLongToken(token)) [[unlikely]] {
       queuedWords_[i] = text::toLowerInto(token, longLowered_);
     } else {
       const size_t length = text::toLowerAt(lowerFrame_, token, room + used);

@@ -355,8 +355,11 @@ TEST(IsKnownLower, AgreesWithLowercasingOnAsciiAndTwoByteSequences) {
   }
 }
 
-TEST(IsLowerAsciiPadded, AgreesWithIsLowerAsciiWhateverFollowsTheText) {
+TEST(LowerAsciiPaddedAt, SortsAndLowercasesAsTheReferenceWhateverFollowsTheText) {
   std::mt19937_64 random(77);
+  runtime::ReusedFrame frame(kToLowerSite);
+  const runtime::Frame* before = runtime::frameHead;
+  int lowered = 0;
   for (int round = 0; round < 20000; ++round) {
     std::string text = randomBytes(random, 24);
     if (round % 2) {
@@ -365,9 +368,22 @@ TEST(IsLowerAsciiPadded, AgreesWithIsLowerAsciiWhateverFollowsTheText) {
     // What follows the text in its buffer is never looked at.
     for (const char after : {'\0', 'A', '\x80'}) {
       const std::string buffer = text + std::string(kPaddedReadBytes, after);
-      EXPECT_EQ(isLowerAsciiPadded(std::string_view(buffer.data(), text.size())), isLowerAscii(text)) << hex(text);
+      std::string out(kPaddedReadBytes, '\x55');
+      const PaddedCase found = lowerAsciiPaddedAt(frame, std::string_view(buffer.data(), text.size()), out.data());
+      EXPECT_EQ(runtime::frameHead, before);
+      const bool ascii = std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
+      if (isLowerAscii(text)) {
+        EXPECT_EQ(found, PaddedCase::lowerAscii) << hex(text);
+      } else if (ascii && text.size() < kPaddedReadBytes) {
+        ASSERT_EQ(found, PaddedCase::loweredAscii) << hex(text);
+        EXPECT_EQ(hex(out.substr(0, text.size())), hex(toLowerReference(text)));
+        ++lowered;
+      } else {
+        EXPECT_EQ(found, PaddedCase::other) << hex(text);
+      }
     }
   }
+  EXPECT_GT(lowered, 1000);
 }
 
 }  // namespace
