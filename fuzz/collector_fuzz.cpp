@@ -86,7 +86,7 @@ SlotOrder collected(const std::vector<std::string>& texts) {
   ws::HashSet set = ws::initHashSet(64);
   int64_t textBytes = 0;
   for (const std::string& text : texts) textBytes += static_cast<int64_t>(text.size());
-  monowords::wordphase::WordCollector collector(set, textBytes, &monowords::isMonotone);
+  monowords::wordphase::WordCollector collector(set, textBytes, &monowords::markMonotonePadded);
   for (const std::string& text : texts) collector.addText(text);
   SlotOrder order;
   ws::forEachWord(set, [&](std::string_view word) { order.words.emplace_back(word); });

@@ -51,11 +51,12 @@ void main() {
 
   int64_t textBytes = 0;
   for (const runtime::FileText& text : texts) textBytes = runtime::checkedAdd(textBytes, text.size());
-  // Each new word is tested with isMonotone once, when it is stored and in
-  // the cache, and marked with the answer. The collector's words are
-  // readable past their ends, as the padded test needs.
+  // Each word on its way into the set is tested with isMonotone, in the
+  // cache, and a new one is stored with the answer as its mark. The
+  // collector's words are readable past their ends, as the padded test
+  // needs.
   static_assert(wordset::kBatchReadBytes >= kMonotoneReadBytes);
-  wordphase::WordCollector collector(words, textBytes, &isMonotonePadded);
+  wordphase::WordCollector collector(words, textBytes, &markMonotonePadded);
   for (const runtime::FileText& text : texts) {
     // The texts stay until the words are printed, so the set refers to the
     // words that are tokens of them instead of copying them.

@@ -22,15 +22,9 @@ bool neverDecreases(std::string_view word) {
   return true;
 }
 
-}  // namespace
-
-bool isMonotone(std::string_view word) {
-  runtime::FrameScope frame(kIsMonotoneSite);
-  MW_AT_IN(frame); return neverDecreases(word);
-}
-
-bool isMonotonePadded(std::string_view word) {
-  runtime::FrameScope frame(kIsMonotoneSite);
+// The test of a word readable for kMonotoneReadBytes bytes, which records
+// its lines in the frame of the batch.
+inline bool neverDecreasesPadded(runtime::FrameScope& frame, std::string_view word) {
 #if defined(__x86_64__)
   // Bit i of a block's answer says that the byte after byte i is no smaller.
   // The blocks of 16 bytes at bytes 0 and 15 answer for the pairs from 0 to
@@ -51,6 +45,18 @@ bool isMonotonePadded(std::string_view word) {
   }
 #endif
   MW_AT_IN(frame); return neverDecreases(word);
+}
+
+}  // namespace
+
+bool isMonotone(std::string_view word) {
+  runtime::FrameScope frame(kIsMonotoneSite);
+  MW_AT_IN(frame); return neverDecreases(word);
+}
+
+void markMonotonePadded(const std::string_view* words, size_t count, bool* marks) {
+  runtime::FrameScope frame(kIsMonotoneSite);
+  for (size_t i = 0; i < count; ++i) marks[i] = neverDecreasesPadded(frame, words[i]);
 }
 
 }  // namespace monowords

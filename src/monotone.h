@@ -9,13 +9,14 @@ namespace monowords {
 
 bool isMonotone(std::string_view word);
 
-// Bytes that isMonotonePadded may read from the start of a word, past its end.
+// Bytes that markMonotonePadded may read from the start of a word, past its end.
 inline constexpr size_t kMonotoneReadBytes = 32;
 
-// isMonotone for a word readable for kMonotoneReadBytes bytes from its
-// start: a word shorter than that is tested in whole blocks, without a
-// branch on where its first decrease lies. It takes part in call traces as
-// isMonotone.
-bool isMonotonePadded(std::string_view word);
+// isMonotone for each of count words, every one readable for
+// kMonotoneReadBytes bytes from its start, one after another in a single run
+// of isMonotone's frame: marks[i] says whether words[i] is monotone. A word
+// shorter than that is tested in whole blocks, without a branch on where its
+// first decrease lies.
+void markMonotonePadded(const std::string_view* words, size_t count, bool* marks);
 
 }  // namespace monowords

@@ -32,6 +32,13 @@ class PaddedWord {
   size_t length_ = 0;
 };
 
+// The padded test of one word.
+bool isMonotonePadded(std::string_view word) {
+  bool mark = false;
+  markMonotonePadded(&word, 1, &mark);
+  return mark;
+}
+
 // Both forms of the test give the same answer. The padded one sees the
 // bytes past the word's end both as zeros, which make any last byte look
 // like a decrease, and as 0xFF, which make any look like none.
@@ -40,6 +47,15 @@ void expectMonotone(std::string_view word, bool monotone) {
   for (const char filler : {'\0', '\xff'}) {
     const PaddedWord padded(word, filler);
     EXPECT_EQ(isMonotonePadded(padded.view()), monotone) << '"' << word << "\" padded with " << int{filler};
+    // The same word among others in a batch, each answer in its own place.
+    const PaddedWord falling("ba", filler);
+    const PaddedWord rising("ab", filler);
+    const std::string_view batch[3] = {falling.view(), padded.view(), rising.view()};
+    bool marks[3] = {true, !monotone, false};
+    markMonotonePadded(batch, 3, marks);
+    EXPECT_EQ(marks[0], false);
+    EXPECT_EQ(marks[1], monotone) << '"' << word << "\" marked in a batch, padded with " << int{filler};
+    EXPECT_EQ(marks[2], true);
   }
 }
 

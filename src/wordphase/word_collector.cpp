@@ -34,10 +34,10 @@ bool isLongToken(std::string_view token) { return token.size() > WindowedSplit::
 
 }  // namespace
 
-WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf,
+WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEach markEach,
                              const runtime::CpuFeatures& cpu)
     : words_(words),
-      markOf_(markOf),
+      markEach_(markEach),
       split_(text::separatorScanFor(cpu)),
       memo_(kFirstMemoSlots, maxMemoSlots(textBytes)),
       memoHashesOf_(memoHashesFor(cpu)),
@@ -48,6 +48,7 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, wordset
       queued_(kMaxTokens),
       queuedWords_(kMaxTokens),
       codes_(kMaxTokens),
+      marks_(kMaxTokens),
       known_(kMaxTokens),
       lowered_(kLoweredRoom) {}
 
@@ -74,7 +75,7 @@ void WordCollector::addTokens(std::span<const std::string_view> tokens, const ch
     queue = std::span<const std::string_view>(queued_.data(), count);
   }
   lowercaseQueued(queue, inPlace);
-  hashQueued(queue);
+  hashAndMarkQueued(queue);
   insertQueued(queue.size());
   // Every token of the window is in the set now, an empty one included.
   if (!emptyWordAdded_ && std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.empty(); })) {
@@ -168,9 +169,12 @@ void WordCollector::lowercaseQueued(std::span<const std::string_view> queue, siz
   }
 }
 
-void WordCollector::hashQueued(std::span<const std::string_view> queue) {
+void WordCollector::hashAndMarkQueued(std::span<const std::string_view> queue) {
   const size_t count = queue.size();
   hashEach_(hashFrame_, queuedWords_.data(), count, codes_.data());
+  // Marked while their bytes are in the cache; without markEach, every mark
+  // stays clear.
+  if (markEach_ != nullptr) markEach_(queuedWords_.data(), count, marks_.data());
   for (size_t i = 0; i < count; ++i) {
     const std::string_view word = queuedWords_[i];
     // A word that is the token itself, in place, lasts as long as its text.
@@ -182,11 +186,12 @@ void WordCollector::hashQueued(std::span<const std::string_view> queue) {
     known.word = word;
     known.code = wordset::storedCodeOfHash(codes_[i]);
     known.lasting = lasting;
+    known.mark = marks_[i];
   }
 }
 
 void WordCollector::insertQueued(size_t count) {
-  wordset::inclKnown(words_, std::span<const wordset::KnownWord>(known_.data(), count), markOf_);
+  wordset::inclKnown(words_, std::span<const wordset::KnownWord>(known_.data(), count));
 }
 
 }  // namespace monowords::wordphase

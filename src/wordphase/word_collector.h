@@ -7,7 +7,8 @@
 // - the memo, which knows most tokens seen before and skips them; on a text
 //   that hardly repeats itself it rests most of the time;
 // - lowercasing of the others, where lowercasing changes them;
-// - their hash codes, several words at a time where the processor can;
+// - their hash codes, several words at a time where the processor can, and
+//   the marks they are stored with if they are new;
 // - their insertion, with the home slots of later words fetched early, so
 //   the cache misses of a large slot array overlap instead of following one
 //   another.
@@ -29,15 +30,21 @@
 
 namespace monowords::wordphase {
 
+// Gives each of count words the mark it is stored with if it is new:
+// marks[i] for words[i]. Every word is readable for wordset::kBatchReadBytes
+// bytes from its start.
+using MarkEach = void (*)(const std::string_view* words, size_t count, bool* marks);
+
 class WordCollector {
  public:
   // textBytes, the size of all the texts together, bounds the memo: a larger
   // input has more distinct tokens worth remembering. Every new word is
-  // stored with the mark markOf gives it; markOf may read
-  // wordset::kBatchReadBytes bytes from the word's start. cpu picks the
-  // routines. The frames in which the collector hashes and lowercases are
-  // built here, so texts are added with the frames as they are now.
-  WordCollector(wordset::HashSet& words, int64_t textBytes, wordset::MarkOf markOf,
+  // stored with the mark markEach gives it (none without markEach), which
+  // marks the words of a window together, the new ones among them. cpu
+  // picks the routines. The frames in which the collector hashes and
+  // lowercases are built here, so texts are added with the frames as they
+  // are now.
+  WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEach markEach,
                 const runtime::CpuFeatures& cpu = runtime::detectCpuFeatures());
 
   // How long a text stays in place, unchanged: as long as the collector,
@@ -64,11 +71,11 @@ class WordCollector {
   size_t lookUp(std::span<const std::string_view> tokens);
   void noteWindow(size_t tokens, size_t newTokens);
   void lowercaseQueued(std::span<const std::string_view> queue, size_t inPlace);
-  void hashQueued(std::span<const std::string_view> queue);
+  void hashAndMarkQueued(std::span<const std::string_view> queue);
   void insertQueued(size_t count);
 
   wordset::HashSet& words_;
-  wordset::MarkOf markOf_;
+  MarkEach markEach_;
   text::WindowedSplit split_;
   TokenMemo memo_;
   MemoHashes memoHashesOf_;
@@ -80,11 +87,12 @@ class WordCollector {
   bool emptyWordAdded_ = false;
   bool textLasts_ = false;  // the text being added stays as long as the set
   // The window's memo hashes, then the tokens it did not know, in text
-  // order, their lowercased forms and their codes.
+  // order, their lowercased forms, codes and marks.
   runtime::PagedArray<uint32_t> memoHashes_;
   runtime::PagedArray<std::string_view> queued_;
   runtime::PagedArray<std::string_view> queuedWords_;
   runtime::PagedArray<wordset::HashCode> codes_;
+  runtime::PagedArray<bool> marks_;
   runtime::PagedArray<wordset::KnownWord> known_;  // the words with the codes the set stores
   // Lowercased forms of the window's queued tokens; a token longer than a
   // window, at most one per window, has room of its own.

@@ -414,7 +414,7 @@ class BatchCalls {
 // The body of incl, run in incl's frame, so the lines recorded here are the
 // lines of incl. Without a known code the word is hashed by rawGet.
 template <typename InclFrame, typename Calls>
-void inclInFrame(HashSet& s, const KnownWord& known, bool knownHC, MarkOf markOf, InclFrame& frame, Calls& calls) {
+void inclInFrame(HashSet& s, const KnownWord& known, bool knownHC, InclFrame& frame, Calls& calls) {
   const std::string_view word = known.word;
   HashCode hc = known.code;
   if (s.data.empty()) {
@@ -430,9 +430,8 @@ void inclInFrame(HashSet& s, const KnownWord& known, bool knownHC, MarkOf markOf
     MW_AT_IN(frame); index = calls.lookup(s, word, hc, true);
     if (s.walks.spent()) [[unlikely]] keepAids(s);
   }
-  MW_AT_IN(frame); const bool mark = markOf != nullptr && markOf(word);
   MW_AT_IN(frame); const StoredWord stored = known.lasting ? s.words.keep(word) : s.words.store(word);
-  MW_AT_IN(frame); calls.insert(s, stored.withMark(mark), hc, checkedSub(-1, index));
+  MW_AT_IN(frame); calls.insert(s, stored.withMark(known.mark), hc, checkedSub(-1, index));
   MW_AT_IN(frame); s.counter = checkedAdd(s.counter, 1);
 }
 
@@ -501,10 +500,10 @@ void incl(HashSet& s, std::string_view word) {
   runtime::FrameScope frame(kInclSite);
   FreshCalls calls;
   s.walks.earn(1);
-  inclInFrame(s, KnownWord{word}, false, nullptr, frame, calls);
+  inclInFrame(s, KnownWord{word}, false, frame, calls);
 }
 
-void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
+void inclKnown(HashSet& s, std::span<const KnownWord> words) {
   // incl runs once per word: its frame is built once for all of them.
   runtime::ReusedFrame inclFrame(kInclSite);
   BatchCalls calls(inclFrame);
@@ -514,7 +513,7 @@ void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf) {
     if (i + kSlotsAhead < words.size()) prefetchHomeSlot(s, words[i + kSlotsAhead].code);
     if (i + kStoredWordsAhead < words.size()) prefetchStoredWord(s, words[i + kStoredWordsAhead]);
     runtime::ReusedFrameScope frame(inclFrame);
-    inclInFrame(s, words[i], true, markOf, frame, calls);
+    inclInFrame(s, words[i], true, frame, calls);
   }
 }
 

@@ -90,21 +90,19 @@ void incl(HashSet& s, std::string_view word);
 
 // A word on its way into the set, hashed already: code is storedCodeOf(word).
 // A lasting word's bytes stay where they are for as long as the set lives,
-// so the set refers to them instead of copying them.
+// so the set refers to them instead of copying them. If the word is new, it
+// is stored with mark (see forEachMarkedWord).
 struct KnownWord {
   std::string_view word;
   HashCode code = 0;
   bool lasting = false;
+  bool mark = false;
 };
 
-// Decides the mark a new word is stored with (see forEachMarkedWord).
-using MarkOf = bool (*)(std::string_view word);
-
-// Adds the words in order, each exactly as incl would; a new one is stored
-// with the mark markOf gives it (none without markOf), and markOf runs once
-// per new word. Knowing their codes before their turn, the set fetches the
-// slots they will read from memory early, so that the waits overlap.
-void inclKnown(HashSet& s, std::span<const KnownWord> words, MarkOf markOf);
+// Adds the words in order, each exactly as incl would, a new one with its
+// mark. Knowing their codes before their turn, the set fetches the slots
+// they will read from memory early, so that the waits overlap.
+void inclKnown(HashSet& s, std::span<const KnownWord> words);
 
 // The index of the slot holding the word, or -1 - i for the empty slot i at
 // which the search stopped; -1 when the set has no slots. rawGet hashes the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,7 +176,7 @@ TEST(WordCollector, ClusteredTokensFillTheSetAsOneInclPerTokenWould) {
 TEST(WordCollector, MarksEachNewWordWithTheAnswerOfTheMarkFunction) {
   const std::vector<std::string> texts = {generatedText(11, 20000)};
   wordset::HashSet words = wordset::initHashSet(64);
-  WordCollector collector(words, 0, &isMonotone);
+  WordCollector collector(words, 0, &markMonotonePadded);
   for (const std::string& text : texts) collector.addText(text);
   std::vector<std::string> marked;
   wordset::forEachMarkedWord(words, [&](std::string_view word) { marked.emplace_back(word); });
@@ -188,28 +189,38 @@ TEST(WordCollector, MarksEachNewWordWithTheAnswerOfTheMarkFunction) {
   EXPECT_LT(expected.size(), referenceSlots(texts).size());
 }
 
-// Each new word is marked from within incl, called from the caller's own
-// frame: the frames the collector runs substr, toLower and hash in are
-// gone by then, and so are they all once the text is added.
+// The words of a window are marked in the caller's own frame, before any
+// of them is added: the frames the collector runs substr, toLower and hash
+// in are gone by then, and so are they all once the text is added. Every
+// new word is among the marked ones, and is stored with its mark.
 const runtime::Frame* gCallerFrame = nullptr;
-int gMarked = 0;
-bool markFromInclOnly(std::string_view) {
-  EXPECT_STREQ(runtime::frameHead->site->procname, "incl");
-  EXPECT_EQ(runtime::frameHead->previous, gCallerFrame);
-  ++gMarked;
-  return false;
+std::set<std::string> gMarkedWords;
+void markOddLengths(const std::string_view* words, size_t count, bool* marks) {
+  EXPECT_EQ(runtime::frameHead, gCallerFrame);
+  for (size_t i = 0; i < count; ++i) {
+    gMarkedWords.emplace(words[i]);
+    marks[i] = words[i].size() % 2 == 1;
+  }
 }
 
-TEST(WordCollector, MarksEachWordInInclCalledFromTheCallersFrame) {
+TEST(WordCollector, MarksTheWordsOfAWindowInTheCallersFrame) {
   MW_FRAME("caller");
   gCallerFrame = runtime::frameHead;
   for (const runtime::CpuFeatures& cpu : kRoutines) {
-    gMarked = 0;
+    gMarkedWords.clear();
     wordset::HashSet words = wordset::initHashSet(64);
-    WordCollector collector(words, 0, &markFromInclOnly, cpu);
+    WordCollector collector(words, 0, &markOddLengths, cpu);
     collector.addText(generatedText(3, 5000));
     EXPECT_EQ(runtime::frameHead, gCallerFrame);
-    EXPECT_EQ(gMarked, words.counter);
+    std::vector<std::string> marked;
+    wordset::forEachMarkedWord(words, [&](std::string_view word) { marked.emplace_back(word); });
+    std::vector<std::string> expected;
+    for (const auto& [slot, word] : slotsOf(words)) {
+      EXPECT_TRUE(gMarkedWords.count(word)) << word;
+      if (word.size() % 2 == 1) expected.push_back(word);
+    }
+    EXPECT_EQ(marked, expected);
+    EXPECT_FALSE(expected.empty());
   }
 }
 

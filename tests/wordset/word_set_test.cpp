@@ -523,8 +523,8 @@ TEST(WordSet, MarkedWordsComeInSlotOrderThroughGrowthAndRewrites) {
   std::vector<std::string> words;
   for (int n = 0; n < 5000; ++n) words.push_back("w" + std::to_string(n));
   std::vector<KnownWord> known;
-  for (const std::string& word : words) known.push_back({word, storedCodeOf(word)});
-  inclKnown(s, known, &endsInDigitSeven);
+  for (const std::string& word : words) known.push_back({word, storedCodeOf(word), false, endsInDigitSeven(word)});
+  inclKnown(s, known);
   std::vector<std::string> expected;
   for (const std::string& word : wordsInSlotOrder(s)) {
     if (endsInDigitSeven(word)) expected.push_back(word);
