@@ -1,5 +1,6 @@
 #include "wordset/word_arena.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "runtime/out_of_memory.h"
@@ -7,9 +8,12 @@
 namespace monowords::wordset {
 namespace {
 
-// Shared blocks start small and double up to the largest size, so a small
-// run stays small and a large one gets few blocks on huge pages.
+// The first shared block is small, so a small run stays small; the next
+// ones lie on huge pages, from one up to the largest size, so a run that
+// copies more takes a page fault for every 2 MiB of copies, not for every
+// 4 KiB.
 constexpr size_t kFirstBlockSize = size_t{64} << 10;
+constexpr size_t kSecondBlockSize = runtime::kHugePageBytes;
 constexpr size_t kLargestBlockSize = size_t{4} << 20;
 // A word longer than this gets a block of its own, so a long word never
 // leaves most of a shared block unused.
@@ -65,7 +69,7 @@ char* WordArena::reserve(size_t size) {
     blocks_.emplace_back(nextBlockSize_);
     free_ = blocks_.back().get();
     room_ = nextBlockSize_;
-    if (nextBlockSize_ < kLargestBlockSize) nextBlockSize_ *= 2;
+    nextBlockSize_ = nextBlockSize_ < kSecondBlockSize ? kSecondBlockSize : std::min(2 * nextBlockSize_, kLargestBlockSize);
   }
   char* place = free_;
   free_ += size;
