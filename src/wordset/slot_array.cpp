@@ -16,28 +16,39 @@ size_t bytesOf(int64_t length) {
   return static_cast<size_t>(runtime::checkedMul(length, static_cast<int64_t>(sizeof(Slot))));
 }
 
+// An array of this size or more is mapped on a huge page at least, so that
+// growing to 2 MiB costs one page fault, not hundreds; a small set stays small.
+constexpr size_t kOnAHugePageFrom = size_t{64} << 10;
+
+size_t mappedBytesFor(size_t bytes) {
+  return bytes >= kOnAHugePageFrom && bytes < runtime::kHugePageBytes ? runtime::kHugePageBytes : bytes;
+}
+
 }  // namespace
 
 SlotArray::SlotArray(int64_t length) {
   if (length <= 0) return;
   // Lookups land all over a large array; huge pages spare most of the TLB misses.
-  slots_ = reinterpret_cast<Slot*>(runtime::mapPages(bytesOf(length)));
+  mappedBytes_ = mappedBytesFor(bytesOf(length));
+  slots_ = reinterpret_cast<Slot*>(runtime::mapPages(mappedBytes_));
   length_ = length;
 }
 
 SlotArray::~SlotArray() {
-  runtime::unmapPages(reinterpret_cast<char*>(slots_), bytesOf(length_));
+  runtime::unmapPages(reinterpret_cast<char*>(slots_), mappedBytes_);
 }
 
 SlotArray::SlotArray(SlotArray&& other) noexcept
     : slots_(std::exchange(other.slots_, nullptr)),
       length_(std::exchange(other.length_, 0)),
+      mappedBytes_(std::exchange(other.mappedBytes_, 0)),
       releasedBytes_(std::exchange(other.releasedBytes_, 0)) {}
 
 SlotArray& SlotArray::operator=(SlotArray&& other) noexcept {
   SlotArray old(std::move(*this));
   slots_ = std::exchange(other.slots_, nullptr);
   length_ = std::exchange(other.length_, 0);
+  mappedBytes_ = std::exchange(other.mappedBytes_, 0);
   releasedBytes_ = std::exchange(other.releasedBytes_, 0);
   return *this;
 }
@@ -45,7 +56,13 @@ SlotArray& SlotArray::operator=(SlotArray&& other) noexcept {
 void SlotArray::grow(int64_t length) {
   const size_t oldBytes = bytesOf(length_);
   const size_t newBytes = bytesOf(length);
-  if (oldBytes < runtime::kHugePageBytes && newBytes >= runtime::kHugePageBytes) {
+  // Slots past the length were never written, so within the mapping they
+  // are empty already.
+  if (newBytes <= mappedBytes_) {
+    length_ = length;
+    return;
+  }
+  if (mappedBytes_ < runtime::kHugePageBytes && mappedBytesFor(newBytes) >= runtime::kHugePageBytes) {
     // A small array lies on ordinary pages, which would stay ordinary if
     // they were moved into the large one: its few bytes are copied instead,
     // so that all of the large array can use huge pages.
@@ -54,7 +71,8 @@ void SlotArray::grow(int64_t length) {
     *this = std::move(larger);
     return;
   }
-  slots_ = reinterpret_cast<Slot*>(runtime::resizePages(reinterpret_cast<char*>(slots_), oldBytes, newBytes));
+  slots_ = reinterpret_cast<Slot*>(runtime::resizePages(reinterpret_cast<char*>(slots_), mappedBytes_, newBytes));
+  mappedBytes_ = newBytes;
   length_ = length;
 }
 

@@ -3,7 +3,9 @@
 // new array costs nothing until its slots are written. An array can grow
 // where it lies, its pages kept or moved but not copied, so that only the
 // added slots cost fresh pages; and an array that growth copies from can
-// hand back the pages it has finished with.
+// hand back the pages it has finished with. From a mid size on, an array
+// lies on huge pages, the smaller of them in one of its own that it grows
+// into, since a page fault costs about as much for 2 MiB as for 4 KiB.
 #pragma once
 
 #include <cstddef>
@@ -54,6 +56,7 @@ class SlotArray {
  private:
   Slot* slots_ = nullptr;
   int64_t length_ = 0;
+  size_t mappedBytes_ = 0;    // as many as the slots take, or a huge page they grow into
   size_t releasedBytes_ = 0;  // the start of the array already handed back
 };
 
