@@ -29,26 +29,25 @@ size_t mappedBytesFor(size_t bytes) {
 SlotArray::SlotArray(int64_t length) {
   if (length <= 0) return;
   // Lookups land all over a large array; huge pages spare most of the TLB misses.
-  mappedBytes_ = mappedBytesFor(bytesOf(length));
-  slots_ = reinterpret_cast<Slot*>(runtime::mapPages(mappedBytes_));
+  slots_ = reinterpret_cast<Slot*>(runtime::mapPages(mappedBytesFor(bytesOf(length))));
   length_ = length;
 }
 
 SlotArray::~SlotArray() {
-  runtime::unmapPages(reinterpret_cast<char*>(slots_), mappedBytes_);
+  runtime::unmapPages(reinterpret_cast<char*>(slots_), mappedBytes());
 }
+
+size_t SlotArray::mappedBytes() const { return mappedBytesFor(bytesOf(length_)); }
 
 SlotArray::SlotArray(SlotArray&& other) noexcept
     : slots_(std::exchange(other.slots_, nullptr)),
       length_(std::exchange(other.length_, 0)),
-      mappedBytes_(std::exchange(other.mappedBytes_, 0)),
       releasedBytes_(std::exchange(other.releasedBytes_, 0)) {}
 
 SlotArray& SlotArray::operator=(SlotArray&& other) noexcept {
   SlotArray old(std::move(*this));
   slots_ = std::exchange(other.slots_, nullptr);
   length_ = std::exchange(other.length_, 0);
-  mappedBytes_ = std::exchange(other.mappedBytes_, 0);
   releasedBytes_ = std::exchange(other.releasedBytes_, 0);
   return *this;
 }
@@ -56,13 +55,14 @@ SlotArray& SlotArray::operator=(SlotArray&& other) noexcept {
 void SlotArray::grow(int64_t length) {
   const size_t oldBytes = bytesOf(length_);
   const size_t newBytes = bytesOf(length);
+  const size_t mapped = mappedBytes();
   // Slots past the length were never written, so within the mapping they
   // are empty already.
-  if (newBytes <= mappedBytes_) {
+  if (newBytes <= mapped) {
     length_ = length;
     return;
   }
-  if (mappedBytes_ < runtime::kHugePageBytes && mappedBytesFor(newBytes) >= runtime::kHugePageBytes) {
+  if (mapped < runtime::kHugePageBytes && mappedBytesFor(newBytes) >= runtime::kHugePageBytes) {
     // A small array lies on ordinary pages, which would stay ordinary if
     // they were moved into the large one: its few bytes are copied instead,
     // so that all of the large array can use huge pages.
@@ -71,8 +71,7 @@ void SlotArray::grow(int64_t length) {
     *this = std::move(larger);
     return;
   }
-  slots_ = reinterpret_cast<Slot*>(runtime::resizePages(reinterpret_cast<char*>(slots_), mappedBytes_, newBytes));
-  mappedBytes_ = newBytes;
+  slots_ = reinterpret_cast<Slot*>(runtime::resizePages(reinterpret_cast<char*>(slots_), mapped, newBytes));
   length_ = length;
 }
 

@@ -5,7 +5,8 @@
 // added slots cost fresh pages; and an array that growth copies from can
 // hand back the pages it has finished with. From a mid size on, an array
 // lies on huge pages, the smaller of them in one of its own that it grows
-// into, since a page fault costs about as much for 2 MiB as for 4 KiB.
+// into, since one fault for a 2 MiB page costs far less than the 512 for its
+// 4 KiB pages.
 #pragma once
 
 #include <cstddef>
@@ -54,9 +55,12 @@ class SlotArray {
   void releaseBelow(int64_t end) noexcept;
 
  private:
+  // How many bytes the array's mapping holds: as many as the slots take, or
+  // the huge page they grow into.
+  size_t mappedBytes() const;
+
   Slot* slots_ = nullptr;
   int64_t length_ = 0;
-  size_t mappedBytes_ = 0;    // as many as the slots take, or a huge page they grow into
   size_t releasedBytes_ = 0;  // the start of the array already handed back
 };
 
