@@ -3,10 +3,12 @@
 // sits in the model's slot, and lookups find exactly the words added.
 //
 // Input: byte 0 picks the initial capacity (a power of two from 1 to 64)
-// and, with its top bit set, turns every word into a 16-byte word of one
-// shared code (the piece, padded, as the first 8-byte group, and a second
-// group that brings the hash to the same state); byte 1 is the byte at which
-// the rest is cut into words.
+// with its low three bits; its bit 0x40 adds the words in batches with
+// inclKnown, as the word phase does, instead of one incl each; its top bit
+// turns every word into a 16-byte word of one shared code (the piece,
+// padded, as the first 8-byte group, and a second group that brings the
+// hash to the state held in bytes 2 to 9, which then start the words).
+// Byte 1 is the byte at which the rest is cut into words.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "fuzz_check.h"
 #include "wordset/reference_set.h"
 #include "wordset/word_set.h"
+#include "wordset/words_of_one_code.h"
 
 namespace {
 
@@ -44,47 +47,58 @@ void checkSameSlots(const ws::HashSet& set, const ws::testing::ReferenceSet& mod
   fuzzCheck(next == expected.size(), "a slot is empty that the model fills");
 }
 
-// A 16-byte word whose hash is the same for every piece: the first group
-// holds the piece's first 8 bytes, and the second undoes the mix step, whose
-// r = h + v, r += r << 10, r ^= r >> 6 can be undone for v.
-std::string wordOfOneCode(std::string_view piece) {
-  constexpr uint64_t kState = 0x0123456789ABCDEF;
-  uint64_t unshifted = kState;
-  for (int pass = 0; pass < 11; ++pass) unshifted = kState ^ (unshifted >> 6);
-  uint64_t inverseOf1025 = 1025;
-  for (int step = 0; step < 6; ++step) inverseOf1025 *= 2 - 1025 * inverseOf1025;
+// A 16-byte word of the shared code for the piece.
+std::string wordOfOneCode(std::string_view piece, uint64_t state) {
   uint64_t first = 0;
   std::memcpy(&first, piece.data(), std::min<size_t>(piece.size(), 8));
-  const uint64_t second = unshifted * inverseOf1025 - ws::hashMix(0, first);
-  std::string word(16, '\0');
-  std::memcpy(word.data(), &first, 8);
-  std::memcpy(word.data() + 8, &second, 8);
-  return word;
+  return ws::testing::wordOfState(first, state);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  const int64_t initialSize = int64_t{1} << (data[0] % 7);
+  const int64_t initialSize = int64_t{1} << (data[0] % 8 % 7);
+  const bool inBatches = (data[0] & 0x40) != 0;
   const bool oneCode = (data[0] & 0x80) != 0;
   const char cut = static_cast<char>(data[1]);
-  const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
+  std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
+  uint64_t state = 0;
+  if (oneCode) {
+    if (rest.size() < 8) return 0;
+    std::memcpy(&state, rest.data(), 8);
+    rest.remove_prefix(8);
+  }
+
+  std::vector<std::string> words;
+  for (size_t start = 0;;) {
+    const size_t end = std::min(rest.find(cut, start), rest.size());
+    const std::string_view piece = rest.substr(start, end - start);
+    words.push_back(oneCode ? wordOfOneCode(piece, state) : std::string(piece));
+    if (end == rest.size()) break;
+    start = end + 1;
+  }
 
   ws::HashSet set = ws::initHashSet(initialSize);
   ws::testing::ReferenceSet model(initialSize);
   std::set<std::string, std::less<>> added;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = std::min(rest.find(cut, start), rest.size());
-    const std::string_view piece = rest.substr(start, end - start);
-    const std::string word = oneCode ? wordOfOneCode(piece) : std::string(piece);
-    ws::incl(set, word);
-    model.add(word);
-    added.emplace(word);
+  // Batches of a length taken from the cut byte, so that growth falls
+  // anywhere in one.
+  const size_t batch = inBatches ? 1 + static_cast<unsigned char>(cut) % 61 : 1;
+  for (size_t first = 0; first < words.size(); first += batch) {
+    const size_t end = std::min(words.size(), first + batch);
+    if (inBatches) {
+      std::vector<ws::KnownWord> known;
+      for (size_t i = first; i < end; ++i) known.push_back({words[i], ws::storedCodeOf(words[i])});
+      ws::inclKnown(set, known);
+    } else {
+      ws::incl(set, words[first]);
+    }
+    for (size_t i = first; i < end; ++i) {
+      model.add(words[i]);
+      added.emplace(words[i]);
+    }
     checkSameSize(set, model);
-    if (end == rest.size()) break;
-    start = end + 1;
   }
   checkSameSlots(set, model);
 

@@ -477,19 +477,21 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   const int64_t mask = s.data.size() - 1;
   if (mask < 0) return;
   const HashCode hc = next.code;
+  // Masked first: a code near the largest would overflow on the way.
+  const int64_t home = hc & mask;
   unsigned filled = 0;
   unsigned sameCode = 0;
   for (int k = 0; k < 4; ++k) {
-    const HashCode code = s.data[(hc + k) & mask].code;
+    const HashCode code = s.data[(home + k) & mask].code;
     filled |= static_cast<unsigned>(code != 0) << k;
     sameCode |= static_cast<unsigned>(code == hc) << k;
   }
   if (sameCode != 0) {
-    prefetchWordBytes(s.data[(hc + std::countr_zero(sameCode)) & mask].word);
+    prefetchWordBytes(s.data[(home + std::countr_zero(sameCode)) & mask].word);
     if (sameCode == 0xF && s.aidsKept) s.far.prefetchAmongItsCode(next.word);
   } else if (filled == 0xF) {
-    runtime::prefetchLine(&s.data[(hc + kNearSlots - 1) & mask]);
-    runtime::prefetchLine(&s.data[(hc + kNearSlots + 3) & mask]);
+    runtime::prefetchLine(&s.data[(home + kNearSlots - 1) & mask]);
+    runtime::prefetchLine(&s.data[(home + kNearSlots + 3) & mask]);
     if (s.aidsKept) s.far.prefetch(hc);
   }
 }

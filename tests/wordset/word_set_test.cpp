@@ -20,6 +20,7 @@
 #include "runtime/unhandled.h"
 #include "wordset/reference_hash.h"
 #include "wordset/reference_set.h"
+#include "wordset/words_of_one_code.h"
 
 namespace monowords::wordset {
 namespace {
@@ -70,35 +71,11 @@ std::vector<std::string> splitBlanks(const std::string& text) {
 
 using ::monowords::testing::failureOf;
 
-// Undoes r ^ (r >> 6), the last step of the mix: each pass recovers six more
-// of the top bits.
-uint64_t undoShiftXor6(uint64_t mixed) {
-  uint64_t r = mixed;
-  for (int pass = 0; pass < 11; ++pass) r = mixed ^ (r >> 6);
-  return r;
-}
-
-// The inverse of 1025 modulo 2^64, by Newton's iteration.
-constexpr uint64_t kInverseOf1025 = [] {
-  uint64_t inverse = 1025;
-  for (int step = 0; step < 6; ++step) inverse *= 2 - 1025 * inverse;
-  return inverse;
-}();
-static_assert(kInverseOf1025 * 1025 == 1);
-
-// Words of 16 bytes that all hash to the same code: the second 8-byte group
-// is chosen so that the state after both mix steps is mixedState, whatever
-// the first group.
+// Words of 16 bytes that all hash to the same code, whatever the first group.
 std::vector<std::string> wordsOfOneCode(int count, uint64_t mixedState) {
-  const uint64_t sum = undoShiftXor6(mixedState) * kInverseOf1025;  // state after one step plus second group
   std::vector<std::string> words;
   for (int n = 0; n < count; ++n) {
-    const uint64_t first = 0x3030303030303030 + static_cast<uint64_t>(n);
-    const uint64_t second = sum - testing::referenceMix(0, first);
-    std::string word(16, '\0');
-    std::memcpy(word.data(), &first, 8);
-    std::memcpy(word.data() + 8, &second, 8);
-    words.push_back(word);
+    words.push_back(testing::wordOfState(0x3030303030303030 + static_cast<uint64_t>(n), mixedState));
   }
   return words;
 }
@@ -312,6 +289,52 @@ TEST(WordSet, MatchesThePlainModelOverManyInsertions) {
   EXPECT_FALSE(s.aidsKept) << "well-spread codes make no runs long enough to need the lookup aids";
 }
 
+// The two ways words go into the set: one incl each, and inclKnown in
+// batches with their codes known beforehand, as the word phase adds them.
+enum class Route { oneByOne, inBatches };
+constexpr Route kRoutes[] = {Route::oneByOne, Route::inBatches};
+
+const char* nameOf(Route route) { return route == Route::oneByOne ? "incl" : "inclKnown"; }
+
+// Adds the words by the route and to the model, checking capacity and count
+// after every word (one by one) or every batch.
+void addAlike(HashSet& s, testing::ReferenceSet& model, const std::vector<std::string>& words, Route route) {
+  constexpr size_t kBatch = 37;
+  const size_t step = route == Route::oneByOne ? 1 : kBatch;
+  for (size_t first = 0; first < words.size(); first += step) {
+    const size_t end = std::min(words.size(), first + step);
+    if (route == Route::oneByOne) {
+      incl(s, words[first]);
+    } else {
+      std::vector<KnownWord> known;
+      for (size_t i = first; i < end; ++i) known.push_back({words[i], storedCodeOf(words[i])});
+      inclKnown(s, known);
+    }
+    for (size_t i = first; i < end; ++i) model.add(words[i]);
+    ASSERT_EQ(capacity(s), model.capacity()) << "after word " << end - 1;
+    ASSERT_EQ(s.counter, model.count()) << "after word " << end - 1;
+  }
+}
+
+TEST(WordSet, AWordOfTheLargestCodeTakesTheModelsSlotOnBothRoutes) {
+  // This printable word hashes to the largest code, so probing from its
+  // home must not add to the code itself.
+  const std::string largest = "h][vt\\4eu4![s0/z";
+  ASSERT_EQ(hash(largest), std::numeric_limits<HashCode>::max());
+  std::vector<std::string> words = numbered(20, numberedWord);
+  words.push_back(largest);
+  for (int n = 20; n < 60; ++n) words.push_back(numberedWord(n));
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(nameOf(route));
+    HashSet s = initHashSet(64);
+    testing::ReferenceSet model(64);
+    addAlike(s, model, words, route);
+    EXPECT_EQ(filledSlots(s), model.slots());
+    HashCode hc = 0;
+    EXPECT_EQ(rawGet(s, largest, hc), model.lookUp(largest));
+  }
+}
+
 TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
   // Inputs whose codes share their low bits, so that their words form runs
   // of filled slots far longer than probing ever walks; every growth
@@ -346,31 +369,28 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
   };
   for (const std::string& word : oneCode) ASSERT_EQ(hash(word), hash(oneCode[0])) << "the words share one code";
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    HashSet s = initHashSet(c.initialSize);
-    testing::ReferenceSet model(c.initialSize);
-    for (size_t i = 0; i < c.added.size(); ++i) {
-      incl(s, c.added[i]);
-      model.add(c.added[i]);
-      ASSERT_EQ(capacity(s), model.capacity()) << "after insertion " << i;
-      ASSERT_EQ(s.counter, model.count()) << "after insertion " << i;
-    }
-    EXPECT_EQ(filledSlots(s), model.slots());
-    EXPECT_GE(longestRun(s), 100) << "the words should cluster";
-    EXPECT_TRUE(s.aidsKept) << "lookups along runs this long should make the set keep its aids";
-    // Present words are found in their slots; for absent ones the lookups
-    // name the empty slot where probing stops.
-    for (const auto* words : {&c.added, &c.absent}) {
-      for (const std::string& word : *words) {
-        HashCode hc = 0;
-        ASSERT_EQ(rawGet(s, word, hc), model.lookUp(word)) << "word " << ::testing::PrintToString(word);
-        ASSERT_EQ(rawGetKnownHC(s, word, hc), model.lookUp(word));
+    for (Route route : kRoutes) {
+      SCOPED_TRACE(std::string(c.name) + " through " + nameOf(route));
+      HashSet s = initHashSet(c.initialSize);
+      testing::ReferenceSet model(c.initialSize);
+      addAlike(s, model, c.added, route);
+      EXPECT_EQ(filledSlots(s), model.slots());
+      EXPECT_GE(longestRun(s), 100) << "the words should cluster";
+      EXPECT_TRUE(s.aidsKept) << "lookups along runs this long should make the set keep its aids";
+      // Present words are found in their slots; for absent ones the lookups
+      // name the empty slot where probing stops.
+      for (const auto* words : {&c.added, &c.absent}) {
+        for (const std::string& word : *words) {
+          HashCode hc = 0;
+          ASSERT_EQ(rawGet(s, word, hc), model.lookUp(word)) << "word " << ::testing::PrintToString(word);
+          ASSERT_EQ(rawGetKnownHC(s, word, hc), model.lookUp(word));
+        }
       }
+      // Adding every word again changes nothing.
+      for (const std::string& word : c.added) incl(s, word);
+      EXPECT_EQ(s.counter, model.count());
+      EXPECT_EQ(filledSlots(s), model.slots());
     }
-    // Adding every word again changes nothing.
-    for (const std::string& word : c.added) incl(s, word);
-    EXPECT_EQ(s.counter, model.count());
-    EXPECT_EQ(filledSlots(s), model.slots());
   }
 }
 
