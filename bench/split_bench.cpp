@@ -5,15 +5,18 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "runtime/cpu_features.h"
+#include "text/separator_scan.h"
 #include "text/split.h"
 
 namespace {
 
 using monowords::text::isSeparator;
-using monowords::text::splitAtWhitespace;
+using monowords::text::WindowedSplit;
 
 // 16 MiB of words of 1 to 12 letters, mostly separated by blanks, with a
 // line feed now and then and some doubled separators: empty tokens too.
@@ -68,7 +71,10 @@ void runSplit(benchmark::State& state, const std::string& text) {
     if constexpr (kByteByByte) {
       splitByteByByte(text, onToken);
     } else {
-      splitAtWhitespace(text, onToken);
+      static WindowedSplit split(monowords::text::separatorScanFor(monowords::runtime::detectCpuFeatures()));
+      split.split(text, [&](std::span<const std::string_view> group) {
+        for (const std::string_view token : group) onToken(token);
+      });
     }
     benchmark::DoNotOptimize(tokens);
     benchmark::DoNotOptimize(bytes);

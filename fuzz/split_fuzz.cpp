@@ -3,11 +3,14 @@
 // text back.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "runtime/cpu_features.h"
 #include "support/reference_route.h"
+#include "text/separator_scan.h"
 #include "text/split.h"
 
 namespace {
@@ -26,12 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string joined;
   size_t tokens = 0;
-  monowords::text::splitAtWhitespace(text, [&](std::string_view token) {
-    for (char byte : token) fuzzCheck(!isWhitespaceByte(byte), "a token holds a separator");
-    fuzzCheck(tokens <= separators.size(), "more tokens than separators plus one");
-    if (tokens > 0) joined.push_back(separators[tokens - 1]);
-    joined.append(token);
-    ++tokens;
+  static monowords::text::WindowedSplit split(
+      monowords::text::separatorScanFor(monowords::runtime::detectCpuFeatures()));
+  split.split(text, [&](std::span<const std::string_view> group) {
+    for (const std::string_view token : group) {
+      for (char byte : token) fuzzCheck(!isWhitespaceByte(byte), "a token holds a separator");
+      fuzzCheck(tokens <= separators.size(), "more tokens than separators plus one");
+      if (tokens > 0) joined.push_back(separators[tokens - 1]);
+      joined.append(token);
+      ++tokens;
+    }
   });
   fuzzCheck(tokens == separators.size() + 1, "k separators did not give k + 1 tokens");
   fuzzCheck(joined == text, "tokens and separators do not give the text back");

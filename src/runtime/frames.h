@@ -44,7 +44,10 @@ inline void unlinkFrame(const Frame& frame) noexcept {
 
 }  // namespace detail
 
-// Enters a frame on construction and leaves it on destruction.
+// Enters a frame on construction, linked to the frame that is the head at
+// that moment, and leaves it on destruction. It knows nothing of its caller
+// beforehand, so a procedure's frame is the same whoever runs it, one call
+// on its own or one of a batch.
 class FrameScope {
  public:
   explicit FrameScope(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} { detail::linkFrame(frame_); }
@@ -58,44 +61,79 @@ class FrameScope {
   Frame frame_;
 };
 
-// The frame of a procedure that one caller runs over and over, such as
-// substr once per token of a split: built once, so that each run only links
-// it in, sets its line and unlinks it. Every run must find the chain as it
-// was when the frame was built, which holds as long as the frames pushed
-// between two runs are popped before the next one.
-class ReusedFrame {
+// How a run of a procedure has its frame: a policy that the caller passes
+// and the procedure's body enters with MW_FRAME_AS, the same body and the
+// same recorded lines whichever it gets.
+// - FreshFrame, the default: a frame of its own, built and entered for the
+//   run, as MW_FRAME enters one.
+// - KeptFrame: one that a caller keeps for a procedure it runs over and over
+//   (the set's steps for every word of a batch), with the procedure's name
+//   and file written once; each run enters it as a fresh one, linked to
+//   whichever frame is the head then.
+// - HeldFrame: one that a caller has entered for a whole row of runs of a
+//   procedure that calls no other (substr for every piece cut from a
+//   window); each run only records its lines in it.
+struct FreshFrame {};
+
+class KeptFrame {
  public:
-  explicit ReusedFrame(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} {}
-  // The frame of a procedure that runs only inside the run of another
-  // reused frame, such as a lookup's probe step inside the lookup.
-  ReusedFrame(const FrameSite& site, const ReusedFrame& caller) noexcept : frame_{&caller.frame_, &site, 0} {}
-  ReusedFrame(const ReusedFrame&) = delete;
-  ReusedFrame& operator=(const ReusedFrame&) = delete;
+  explicit KeptFrame(const FrameSite& site) noexcept : frame_{nullptr, &site, 0} {}
+  KeptFrame(const KeptFrame&) = delete;
+  KeptFrame& operator=(const KeptFrame&) = delete;
+
+  const FrameSite* site() const noexcept { return frame_.site; }
 
  private:
-  friend class ReusedFrameScope;
+  friend class KeptFrameScope;
   Frame frame_;
 };
 
-// One run in a ReusedFrame, entered and left the way FrameScope enters and
-// leaves a fresh frame; its line starts at 0 again.
-class ReusedFrameScope {
+// One run in a KeptFrame, entered and left as FrameScope enters and leaves a
+// fresh frame; its line starts at 0 again.
+class KeptFrameScope {
  public:
-  explicit ReusedFrameScope(ReusedFrame& frame) noexcept : frame_(frame.frame_) {
-    // A run elsewhere would link the frame under a caller that is not running.
-    assert(frameHead == frame_.previous && "a reused frame runs outside the frame it was built in");
+  explicit KeptFrameScope(KeptFrame& kept) noexcept : frame_(kept.frame_) {
+    // Its caller is almost always the one of the run before, and a link left
+    // as it is keeps the next leave from waiting for this store: leaving
+    // reads the link back, and the head it writes is what the next run
+    // reads.
+    if (const Frame* head = frameHead; frame_.previous != head) [[unlikely]] frame_.previous = head;
     frame_.line = 0;
     detail::linkFrame(frame_);
   }
-  ~ReusedFrameScope() { detail::unlinkFrame(frame_); }
-  ReusedFrameScope(const ReusedFrameScope&) = delete;
-  ReusedFrameScope& operator=(const ReusedFrameScope&) = delete;
+  ~KeptFrameScope() { detail::unlinkFrame(frame_); }
+  KeptFrameScope(const KeptFrameScope&) = delete;
+  KeptFrameScope& operator=(const KeptFrameScope&) = delete;
 
   void setLine(int64_t line) noexcept { frame_.line = line; }
 
  private:
   Frame& frame_;
 };
+
+class HeldFrame {
+ public:
+  explicit HeldFrame(const FrameSite& site) noexcept : site_(&site), scope_(site) {}
+
+  const FrameSite* site() const noexcept { return site_; }
+  void setLine(int64_t line) noexcept { scope_.setLine(line); }
+
+ private:
+  const FrameSite* site_;
+  FrameScope scope_;
+};
+
+// The frame that a run records its lines in, had as the policy says. A kept
+// or held frame must have been made for the procedure that runs in it.
+inline FrameScope enterFrame(FreshFrame, const FrameSite& site) noexcept { return FrameScope(site); }
+inline KeptFrameScope enterFrame(KeptFrame& kept, [[maybe_unused]] const FrameSite& site) noexcept {
+  assert(kept.site() == &site && "a kept frame runs another procedure");
+  return KeptFrameScope(kept);
+}
+inline HeldFrame& enterFrame(HeldFrame& held, [[maybe_unused]] const FrameSite& site) noexcept {
+  assert(held.site() == &site && "a held frame runs another procedure");
+  return held;
+}
 
 }  // namespace monowords::runtime
 
@@ -104,12 +142,15 @@ class ReusedFrameScope {
   static constexpr ::monowords::runtime::FrameSite mwFrameSite_{procname, __FILE__}; \
   ::monowords::runtime::FrameScope mwFrame_(mwFrameSite_)
 
+// Enters the frame of the enclosing procedure, whose site is given, as the
+// policy says (see FreshFrame).
+#define MW_FRAME_AS(policy, site) auto&& mwFrame_ = ::monowords::runtime::enterFrame(policy, site)
+
 // Records the line it stands on in the enclosing procedure's frame. It is
 // written at the start of the line of the statement it marks,
 //   MW_AT(); texts.push_back(readFile(name));
 // so the recorded line is the statement's own, wherever comments and blank
 // lines fall.
 #define MW_AT() MW_AT_IN(mwFrame_)
-// The same in a frame held under another name, such as a caller's frame
-// handed to a procedure that records its lines.
+// The same in a frame held under another name, such as the process entry's.
 #define MW_AT_IN(frame) (frame).setLine(__LINE__)

@@ -213,8 +213,6 @@ static_assert(lowerRoomFor(0) == kMaxStepBytes && lowerRoomFor(1) == kMaxGrowth 
 
 }  // namespace
 
-const runtime::FrameSite kToLowerSite{"toLower", __FILE__};
-
 std::string toLower(std::string_view text) {
   MW_FRAME("toLower");
   MW_AT(); std::string out;
@@ -228,10 +226,13 @@ std::string_view toLowerInto(std::string_view text, LowerBuffer& buffer) {
   return std::string_view(buffer.room.data(), length);
 }
 
-size_t toLowerAt(runtime::ReusedFrame& frame, std::string_view text, char* out) {
-  runtime::ReusedFrameScope scope(frame);
-  MW_AT_IN(scope); return lowerBytes<false>(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                                            reinterpret_cast<unsigned char*>(out), nullptr);
+const runtime::FrameSite kToLowerSite{"toLower", __FILE__};
+
+template <typename FrameAs>
+size_t toLowerAt(std::string_view text, char* out, FrameAs&& frameAs) {
+  MW_FRAME_AS(frameAs, kToLowerSite);
+  MW_AT(); return lowerBytes<false>(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                                    reinterpret_cast<unsigned char*>(out), nullptr);
 }
 
 bool isLowerAscii(std::string_view text) {
@@ -286,9 +287,10 @@ bool isKnownLower(std::string_view text) {
   return true;
 }
 
-PaddedCase lowerAsciiPaddedAt(runtime::ReusedFrame& frame, std::string_view text, char* out) {
+template <typename FrameAs>
+PaddedCase lowerAsciiPaddedAt(std::string_view text, char* out, FrameAs&& frameAs) {
   if (text.size() >= kPaddedReadBytes || text.empty()) {
-    return isLowerAscii(text) ? PaddedCase::lowerAscii : PaddedCase::other;
+    return isLowerAscii(text) ? PaddedCase::unchanged : PaddedCase::other;
   }
 #if defined(__x86_64__)
   // The bytes past the end become zeros, which are lowercase ASCII.
@@ -299,20 +301,26 @@ PaddedCase lowerAsciiPaddedAt(runtime::ReusedFrame& frame, std::string_view text
   if (_mm_movemask_epi8(bytes) != 0) return PaddedCase::other;
   const __m128i fromA = _mm_sub_epi8(bytes, _mm_set1_epi8('A'));
   const __m128i capital = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
-  if (_mm_movemask_epi8(capital) == 0) return PaddedCase::lowerAscii;
-  runtime::ReusedFrameScope scope(frame);
-  MW_AT_IN(scope); _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                                    _mm_or_si128(bytes, _mm_and_si128(capital, _mm_set1_epi8(0x20))));
+  if (_mm_movemask_epi8(capital) == 0) return PaddedCase::unchanged;
+  MW_FRAME_AS(frameAs, kToLowerSite);
+  MW_AT(); _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                            _mm_or_si128(bytes, _mm_and_si128(capital, _mm_set1_epi8(0x20))));
 #else
   uint64_t halves[2] = {0, 0};
   std::memcpy(halves, text.data(), text.size());
   if (((halves[0] | halves[1]) & kHighBits) != 0) return PaddedCase::other;
-  if ((capitalsOf(halves[0]) | capitalsOf(halves[1])) == 0) return PaddedCase::lowerAscii;
-  runtime::ReusedFrameScope scope(frame);
+  if ((capitalsOf(halves[0]) | capitalsOf(halves[1])) == 0) return PaddedCase::unchanged;
+  MW_FRAME_AS(frameAs, kToLowerSite);
   const uint64_t lowered[2] = {lowerAsciiWord(halves[0]), lowerAsciiWord(halves[1])};
-  MW_AT_IN(scope); std::memcpy(out, lowered, sizeof lowered);
+  MW_AT(); std::memcpy(out, lowered, sizeof lowered);
 #endif
-  return PaddedCase::loweredAscii;
+  return PaddedCase::loweredToOut;
 }
+
+// Each with its frame fresh, or kept by a caller that lowercases many texts.
+template size_t toLowerAt(std::string_view, char*, runtime::FreshFrame&&);
+template size_t toLowerAt(std::string_view, char*, runtime::KeptFrame&);
+template PaddedCase lowerAsciiPaddedAt(std::string_view, char*, runtime::FreshFrame&&);
+template PaddedCase lowerAsciiPaddedAt(std::string_view, char*, runtime::KeptFrame&);
 
 }  // namespace monowords::text

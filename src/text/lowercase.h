@@ -34,18 +34,19 @@ struct LowerBuffer {
 // next call with the same buffer.
 std::string_view toLowerInto(std::string_view text, LowerBuffer& buffer);
 
-// toLower's frame, for a caller that lowercases many texts in a row.
-extern const runtime::FrameSite kToLowerSite;
-
 // No text of length bytes lowercases to more than this: a byte gives at most
 // three (a sequence cut after its lead becomes U+FFFD), and the conversion
 // writes up to eight bytes at a time.
 constexpr size_t lowerRoomFor(size_t length) { return 3 * length + 8; }
 
+// toLower's frame; toLowerAt and lowerAsciiPaddedAt run in it as the caller's
+// policy says (runtime::FreshFrame or a runtime::KeptFrame made from it).
+extern const runtime::FrameSite kToLowerSite;
+
 // Lowercases text to out, which has room for lowerRoomFor(text.size())
-// bytes, and returns the number of bytes written; in one run of a frame
-// built beforehand from kToLowerSite.
-size_t toLowerAt(runtime::ReusedFrame& frame, std::string_view text, char* out);
+// bytes, and returns the number of bytes written.
+template <typename FrameAs = runtime::FreshFrame>
+size_t toLowerAt(std::string_view text, char* out, FrameAs&& frameAs = {});
 
 // True when every byte of text is ASCII and none is a capital letter; then
 // lowercasing gives text back unchanged and the copy can be skipped.
@@ -64,15 +65,16 @@ inline constexpr size_t kPaddedReadBytes = 16;
 // What one read of a text's first kPaddedReadBytes bytes tells of its
 // lowercased form.
 enum class PaddedCase {
-  lowerAscii,    // lowercase ASCII: lowercasing gives the text back unchanged
-  loweredAscii,  // ASCII with capitals, shorter than kPaddedReadBytes: lowercased
-  other,         // a byte above ASCII, or a longer text with capitals
+  unchanged,    // lowercase ASCII: lowercasing gives the text back as it is
+  loweredToOut, // ASCII with capitals, shorter than kPaddedReadBytes: lowercased to out
+  other,        // a byte above ASCII, or a longer text with capitals
 };
 
 // Sorts a text that is empty or readable for kPaddedReadBytes bytes from its
-// start, with one test and no loop for the shorter texts. A loweredAscii
+// start, with one test and no loop for the shorter texts. A loweredToOut
 // text is lowercased to out, which has room for kPaddedReadBytes bytes, in
-// one run of a frame built beforehand from kToLowerSite.
-PaddedCase lowerAsciiPaddedAt(runtime::ReusedFrame& frame, std::string_view text, char* out);
+// toLower's frame.
+template <typename FrameAs = runtime::FreshFrame>
+PaddedCase lowerAsciiPaddedAt(std::string_view text, char* out, FrameAs&& frameAs = {});
 
 }  // namespace monowords::text

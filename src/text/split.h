@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -15,42 +16,11 @@
 
 namespace monowords::text {
 
-// Calls onToken(std::string_view) for every token of text, in text order. It
-// runs as part of its caller and keeps no frame of its own; each token is cut
-// by substr, in one frame built for all of them. The text is searched for
-// separators 16 bytes at a time.
-template <typename OnToken>
-void splitAtWhitespace(std::string_view text, OnToken&& onToken) {
-  const char* bytes = text.data();
-  const int64_t length = static_cast<int64_t>(text.size());
-  int64_t start = 0;  // where the current token began
-  int64_t block = 0;
-  runtime::ReusedFrame substrFrame(kSubstrSite);
-  for (; block + 16 <= length; block += 16) {
-    for (uint32_t mask = separatorMask16(bytes + block); mask != 0; mask &= mask - 1) {
-      const int64_t separator = block + __builtin_ctz(mask);
-      // Tells the compiler what the scan guarantees, so that substr's
-      // clamping of its bounds costs nothing here.
-      if (start < 0 || start > separator || separator >= length) __builtin_unreachable();
-      onToken(substr(substrFrame, text, start, separator - 1));
-      start = separator + 1;
-    }
-  }
-  for (int64_t position = block; position < length; ++position) {
-    if (isSeparator(static_cast<unsigned char>(bytes[position]))) {
-      onToken(substr(substrFrame, text, start, position - 1));
-      start = position + 1;
-    }
-  }
-  // Every text ends with one more token than it has separators: the empty
-  // text, and a text that ends in a separator, end with an empty token.
-  onToken(substr(substrFrame, text, start, length - 1));
-}
-
-// The same split for a caller that handles many tokens at once: the
-// separators of a window of the text are found first, then the tokens they
-// end are cut, in one run of substr's frame for the window, and handed over
-// together. The windows' arrays are kept from text to text.
+// The split, for a caller that handles many tokens at once: the separators
+// of a window of the text are found first, then the tokens they end are cut
+// by substr, in one frame held for the window's row of pieces, and handed
+// over together. The split runs as part of its caller and keeps no frame of
+// its own. The windows' arrays are kept from text to text.
 class WindowedSplit {
  public:
   static constexpr size_t kWindowBytes = 16384;
@@ -65,7 +35,6 @@ class WindowedSplit {
   // the last window's; a window without a separator hands over none.
   template <typename OnTokens>
   void split(std::string_view text, OnTokens&& onTokens) {
-    runtime::ReusedFrame substrFrame(kSubstrSite);
     const int64_t length = static_cast<int64_t>(text.size());
     int64_t start = 0;  // where the current token began
     int64_t window = 0;
@@ -75,10 +44,14 @@ class WindowedSplit {
       const bool last = window + windowLength == length;
       size_t count = 0;
       {
-        SubstrRun substrRun(substrFrame);
-        // The scan guarantees 0 <= start <= end <= length.
+        runtime::HeldFrame substrFrame(kSubstrSite);
         auto cut = [&](int64_t end) {
-          tokens_[count] = substrRun.cutWithin(text, start, end);
+          // Tells the compiler what the scan guarantees, so that substr's
+          // clamping of its bounds costs nothing here.
+          if (start < 0) __builtin_unreachable();
+          if (start > end) __builtin_unreachable();
+          if (end > length) __builtin_unreachable();
+          tokens_[count] = substr(text, start, end - 1, substrFrame);
           count += leaveOutEmpty_ && end == start ? 0 : 1;
           start = end + 1;
         };

@@ -43,7 +43,6 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEac
       memoHashesOf_(memoHashesFor(cpu)),
       hashEach_(wordset::hashEachFor(cpu)),
       lowerFrame_(text::kToLowerSite),
-      hashFrame_(wordset::kHashSite),
       memoHashes_(kMaxTokens + kAhead),
       queued_(kMaxTokens),
       queuedWords_(kMaxTokens),
@@ -148,12 +147,12 @@ void WordCollector::lowercaseQueued(std::span<const std::string_view> queue, siz
   for (size_t i = 0; i < queue.size(); ++i) {
     const std::string_view token = queue[i];
     if (i < inPlace) {
-      const text::PaddedCase padded = text::lowerAsciiPaddedAt(lowerFrame_, token, room + used);
-      if (padded == text::PaddedCase::lowerAscii || (padded == text::PaddedCase::other && text::isKnownLower(token))) {
+      const text::PaddedCase padded = text::lowerAsciiPaddedAt(token, room + used, lowerFrame_);
+      if (padded == text::PaddedCase::unchanged || (padded == text::PaddedCase::other && text::isKnownLower(token))) {
         queuedWords_[i] = token;
         continue;
       }
-      if (padded == text::PaddedCase::loweredAscii) {
+      if (padded == text::PaddedCase::loweredToOut) {
         queuedWords_[i] = std::string_view(room + used, token.size());
         used += token.size();
         continue;
@@ -162,7 +161,7 @@ void WordCollector::lowercaseQueued(std::span<const std::string_view> queue, siz
     if (isLongToken(token)) [[unlikely]] {
       queuedWords_[i] = text::toLowerInto(token, longLowered_);
     } else {
-      const size_t length = text::toLowerAt(lowerFrame_, token, room + used);
+      const size_t length = text::toLowerAt(token, room + used, lowerFrame_);
       queuedWords_[i] = std::string_view(room + used, length);
       used += length;
     }
@@ -171,7 +170,7 @@ void WordCollector::lowercaseQueued(std::span<const std::string_view> queue, siz
 
 void WordCollector::hashAndMarkQueued(std::span<const std::string_view> queue) {
   const size_t count = queue.size();
-  hashEach_(hashFrame_, queuedWords_.data(), count, codes_.data());
+  wordset::hashEach(hashEach_, queuedWords_.data(), count, codes_.data());
   // Marked while their bytes are in the cache; without markEach, every mark
   // stays clear.
   if (markEach_ != nullptr) markEach_(queuedWords_.data(), count, marks_.data());

@@ -41,9 +41,7 @@ class WordCollector {
   // input has more distinct tokens worth remembering. Every new word is
   // stored with the mark markEach gives it (none without markEach), which
   // marks the words of a window together, the new ones among them. cpu
-  // picks the routines. The frames in which the collector hashes and
-  // lowercases are built here, so texts are added with the frames as they
-  // are now.
+  // picks the routines.
   WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEach markEach,
                 const runtime::CpuFeatures& cpu = runtime::detectCpuFeatures());
 
@@ -80,8 +78,7 @@ class WordCollector {
   TokenMemo memo_;
   MemoHashes memoHashesOf_;
   wordset::HashEach hashEach_;
-  runtime::ReusedFrame lowerFrame_;
-  runtime::ReusedFrame hashFrame_;
+  runtime::KeptFrame lowerFrame_;  // toLower's, for every token lowercased
   // Once the empty word is in the set, the split leaves out the many empty
   // tokens of a text (wherever two separators meet).
   bool emptyWordAdded_ = false;

@@ -12,8 +12,6 @@
 
 namespace monowords::wordset {
 
-const runtime::FrameSite kHashSite{"hash", __FILE__};
-
 namespace {
 
 using runtime::loadLittleEndian64;
@@ -36,9 +34,13 @@ HashCode hash(std::string_view s) {
   MW_AT(); return hashBytes(s);
 }
 
-void hashEachPlain(runtime::ReusedFrame& frame, const std::string_view* words, size_t count, HashCode* codes) {
-  runtime::ReusedFrameScope scope(frame);
-  MW_AT_IN(scope); for (size_t i = 0; i < count; ++i) codes[i] = hashBytes(words[i]);
+void hashEach(HashEach batch, const std::string_view* words, size_t count, HashCode* codes) {
+  MW_FRAME("hash");
+  MW_AT(); batch(words, count, codes);
+}
+
+void hashEachPlain(const std::string_view* words, size_t count, HashCode* codes) {
+  for (size_t i = 0; i < count; ++i) codes[i] = hashBytes(words[i]);
 }
 
 #if defined(__x86_64__)
@@ -115,10 +117,8 @@ MW_TARGET_AVX2 void hashFour(const std::string_view* words, HashCode* codes) {
 
 }  // namespace
 
-MW_TARGET_AVX2 void hashEachAvx2(runtime::ReusedFrame& frame, const std::string_view* words, size_t count,
-                                 HashCode* codes) {
-  runtime::ReusedFrameScope scope(frame);
-  MW_AT_IN(scope); size_t i = 0;
+MW_TARGET_AVX2 void hashEachAvx2(const std::string_view* words, size_t count, HashCode* codes) {
+  size_t i = 0;
   for (; i + 4 <= count; i += 4) {
     hashFour(words + i, codes + i);
     for (size_t k = i; k < i + 4; ++k) {

@@ -40,27 +40,26 @@ constexpr HashCode hash(unsigned char byte) { return byte; }
 // one by one, then finishes. The empty string hashes to 0.
 HashCode hash(std::string_view s);
 
-// hash's frame, for a caller that hashes many words in a row.
-extern const runtime::FrameSite kHashSite;
-
 // Bytes that a batch may read from the start of each word, past the word's
 // end: the words of a batch lie in buffers with at least this much room.
 inline constexpr size_t kBatchReadBytes = 32;
 
-// hash of each of count words, written to codes, in one run of a frame built
-// beforehand from kHashSite for the whole batch. Every non-empty word must
-// be readable for kBatchReadBytes bytes from its start.
-using HashEach = void (*)(runtime::ReusedFrame& frame, const std::string_view* words, size_t count,
-                          HashCode* codes);
+// A batch: hash of each of count words, written to codes, with no frame of
+// its own. Every non-empty word must be readable for kBatchReadBytes bytes
+// from its start.
+using HashEach = void (*)(const std::string_view* words, size_t count, HashCode* codes);
+
+// Runs the batch in hash's frame, entered once for all of the words.
+void hashEach(HashEach batch, const std::string_view* words, size_t count, HashCode* codes);
 
 // The fastest batch the processor can run: four words at a time with AVX2,
 // one at a time otherwise; all give exactly what hash gives.
 HashEach hashEachFor(const runtime::CpuFeatures& cpu) noexcept;
 
 // Each batch by name, so that tests can hold them against hash.
-void hashEachPlain(runtime::ReusedFrame& frame, const std::string_view* words, size_t count, HashCode* codes);
+void hashEachPlain(const std::string_view* words, size_t count, HashCode* codes);
 #if defined(__x86_64__)
-void hashEachAvx2(runtime::ReusedFrame& frame, const std::string_view* words, size_t count, HashCode* codes);
+void hashEachAvx2(const std::string_view* words, size_t count, HashCode* codes);
 #endif
 
 }  // namespace monowords::wordset

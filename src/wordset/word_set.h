@@ -1,18 +1,25 @@
 // The set of distinct words: open addressing with linear probing over a slot
 // array whose length is a power of two. Its slot order is the program's
 // output order, so every rule here (home slot, probing, growth) is exact.
+//
+// The procedures that run once per word (isFilled, nextTry, rawGetKnownHC,
+// rawInsert and the body of incl) are defined here, inline, for both ways
+// words arrive: one incl at a time, or a batch with inclKnown.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "runtime/assert.h"
 #include "runtime/checked.h"
 #include "runtime/frames.h"
 #include "runtime/prefetch.h"
-#include "wordset/far_words.h"
-#include "wordset/filled_slots.h"
+#include "wordset/lookup_aids.h"
 #include "wordset/marked_slots.h"
+#include "wordset/probe.h"
+#include "wordset/same_bytes.h"
 #include "wordset/slot_array.h"
 #include "wordset/string_hash.h"
 #include "wordset/walk_allowance.h"
@@ -29,12 +36,9 @@ struct HashSet {
   SlotArray data;       // its length is the capacity, a power of two once set up
   int64_t counter = 0;  // the number of words stored
   WordArena words;      // the set's copies of the words it does not refer to in place
-  // Lookup aids, kept in step with data once aidsKept is set. They spare a
-  // lookup the walk along a long run of filled slots but give the answers
-  // that walk would give; no slot depends on them.
-  FilledSlots filled;  // which slots are filled; growth fills it in whether kept or not
-  FarWords far;        // the words that sit far past their home slot
-  bool aidsKept = false;
+  // Present once the lookups have walked long runs of filled slots, and
+  // kept in step with data from then on.
+  std::optional<LookupAids> aids;
   // Until the aids are kept; lookups that only read the set walk too.
   mutable WalkAllowance walks;
   MarkedSlots marked;  // which slots hold a marked word, for the walk over them
@@ -45,36 +49,41 @@ inline bool isPowerOfTwo(int64_t x) {
   MW_AT(); return x > 0 && (x & (x - 1)) == 0;
 }
 
-// isFilled and nextTry run once per slot a lookup passes, so besides their
-// own frames they also run in frames that a batch of lookups builds once;
-// the body, and so every line a frame records, is the same either way.
 inline constexpr runtime::FrameSite kIsFilledSite{"isFilled", __FILE__};
-inline constexpr runtime::FrameSite kNextTrySite{"nextTry", __FILE__};
+inline constexpr runtime::FrameSite kMustRehashSite{"mustRehash", __FILE__};
+inline constexpr runtime::FrameSite kRawGetKnownHCSite{"rawGetKnownHC", __FILE__};
+inline constexpr runtime::FrameSite kRawInsertSite{"rawInsert", __FILE__};
+inline constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
 
-template <typename InFrame>
-bool isFilledIn(InFrame& frame, HashCode hc) {
-  MW_AT_IN(frame); return hc != 0;
-}
+// How the procedures that run once per word have their frames, one policy
+// each (see runtime::FreshFrame): fresh for a single call, kept for a batch.
+struct FreshWordFrames {
+  runtime::FreshFrame incl, rawGetKnownHC, isFilled, nextTry, mustRehash, rawInsert;
+};
+struct KeptWordFrames {
+  runtime::KeptFrame incl{kInclSite};
+  runtime::KeptFrame rawGetKnownHC{kRawGetKnownHCSite};
+  runtime::KeptFrame isFilled{kIsFilledSite};
+  runtime::KeptFrame nextTry{kNextTrySite};
+  runtime::KeptFrame mustRehash{kMustRehashSite};
+  runtime::KeptFrame rawInsert{kRawInsertSite};
+};
 
-inline bool isFilled(HashCode hc) {
-  runtime::FrameScope frame(kIsFilledSite);
-  return isFilledIn(frame, hc);
-}
-
-template <typename InFrame>
-int64_t nextTryIn(InFrame& frame, int64_t h, int64_t maxHash) {
-  MW_AT_IN(frame); return runtime::checkedAdd(h, 1) & maxHash;
-}
-
-// The probe step: the next slot, from the last one back to slot 0.
-inline int64_t nextTry(int64_t h, int64_t maxHash) {
-  runtime::FrameScope frame(kNextTrySite);
-  return nextTryIn(frame, h, maxHash);
+template <typename FrameAs = runtime::FreshFrame>
+[[gnu::always_inline]] inline bool isFilled(HashCode hc, FrameAs&& frameAs = {}) {
+  MW_FRAME_AS(frameAs, kIsFilledSite);
+  MW_AT(); return hc != 0;
 }
 
 // True when a set of this capacity holding count words must grow before it
 // stores another.
-bool mustRehash(int64_t length, int64_t counter);
+template <typename FrameAs = runtime::FreshFrame>
+[[gnu::always_inline]] inline bool mustRehash(int64_t length, int64_t counter, FrameAs&& frameAs = {}) {
+  MW_FRAME_AS(frameAs, kMustRehashSite);
+  MW_AT(); MW_ASSERT(length > counter);
+  MW_AT(); return runtime::checkedMul(length, 2) < runtime::checkedMul(counter, 3) ||
+                  runtime::checkedSub(length, counter) < 4;
+}
 
 HashSet initHashSet(int64_t initialSize);
 void init(HashSet& s, int64_t initialSize);
@@ -85,8 +94,73 @@ inline HashCode storedCodeOfHash(HashCode hc) { return hc == 0 ? kZeroHashReplac
 // The word's code as the set stores it.
 inline HashCode storedCodeOf(std::string_view word) { return storedCodeOfHash(hash(word)); }
 
-// Adds the word unless it is present; only a new word is copied.
-void incl(HashSet& s, std::string_view word);
+// The index of the slot holding the word, or -1 - i for the empty slot i at
+// which the search stopped; -1 when the set has no slots. Until the aids are
+// kept, the probing walks the whole run.
+template <typename Frames = FreshWordFrames>
+[[gnu::always_inline]] inline int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc,
+                                                    Frames&& frames = {}) {
+  MW_FRAME_AS(frames.rawGetKnownHC, kRawGetKnownHCSite);
+  const int64_t length = s.data.size();
+  if (length == 0) return -1;
+  const Slot* const slots = s.data.begin();
+  const LookupAids* const aids = s.aids ? &*s.aids : nullptr;
+  MW_AT(); Probe probe(hc, runtime::checkedSub(length, 1));
+  for (;;) {
+    if (probe.distance() >= kNearSlots) {
+      // The word is farther on, or absent and the run longer than the walk.
+      if (aids != nullptr) return aids->findPast(s.data, probe, word, hc);
+      s.walks.takeOne();
+    }
+    const Slot& slot = slots[probe.slot()];
+    if (!isFilled(slot.code, frames.isFilled)) return runtime::checkedSub(-1, probe.slot());
+    // The stored code is compared first: a probe past another word costs one comparison.
+    if (slot.code == hc && sameBytes(slot.word.view(), word)) return probe.slot();
+    probe.next(frames.nextTry);
+  }
+}
+
+// rawGetKnownHC for a word yet to be hashed, whose code it hands back through hc.
+int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc);
+
+// Where an insertion writes: any slot, as rawInsert may be asked to; a slot
+// known to be empty, as in incl, which inserts where probing stops; or one
+// that growth has already taken from the map of filled slots as it found
+// it. A slot known to be empty is not read before it is written, so fresh
+// memory is first touched by a write.
+enum class Into { anySlot, emptySlot, slotTakenFromMap };
+
+// Writes slot index of data, the set's slot array, with a stored word and its
+// code. Inlined into its callers: it runs for every word stored.
+template <Into into = Into::anySlot, typename FrameAs = runtime::FreshFrame>
+[[gnu::always_inline]] inline void rawInsert(HashSet& s, SlotArray& data, StoredWord word, HashCode hc, int64_t index,
+                                             FrameAs&& frameAs = {}) {
+  MW_FRAME_AS(frameAs, kRawInsertSite);
+  MW_AT(); if (data.empty()) {
+    MW_AT(); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
+    MW_AT(); init(s, defaultInitialSize);
+  }
+  const int64_t length = data.size();
+  MW_AT(); runtime::checkIndex(index, length);
+  Slot& slot = data.begin()[index];
+  const bool rewritten = into == Into::anySlot && slot.code != 0;
+  slot = Slot{hc, word};
+  MW_AT(); if (s.aids) s.aids->note(data, length - 1, index, hc, into != Into::slotTakenFromMap);
+  // The bit of a slot filled for the first time is clear already, and most
+  // words are unmarked, so most insertions never touch the bitmap.
+  if (word.hasMark()) {
+    s.marked.mark(index);
+  } else if (rewritten) {
+    s.marked.unmark(index);
+  }
+}
+
+// Doubles the capacity and places every word again under its stored code.
+void enlarge(HashSet& s);
+
+// Sets the lookup aids up for the slots as they are, once the lookups have
+// spent their allowance for walks.
+void keepAids(HashSet& s);
 
 // A word on its way into the set, hashed already: code is storedCodeOf(word).
 // A lasting word's bytes stay where they are for as long as the set lives,
@@ -99,22 +173,39 @@ struct KnownWord {
   bool mark = false;
 };
 
+// The body of incl, for a word whose code is known (inclKnown) or not (incl,
+// whose lookup is rawGet, which hashes the word), in the frames given.
+template <bool codeKnown, typename Frames>
+[[gnu::always_inline]] inline void inclWord(HashSet& s, const KnownWord& known, Frames&& frames) {
+  MW_FRAME_AS(frames.incl, kInclSite);
+  const std::string_view word = known.word;
+  HashCode hc = known.code;
+  if (s.data.empty()) {
+    MW_AT(); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
+    MW_AT(); init(s, defaultInitialSize);
+  }
+  MW_AT(); int64_t index = codeKnown ? rawGetKnownHC(s, word, hc, frames) : rawGet(s, word, hc);
+  if (s.walks.spent()) [[unlikely]] keepAids(s);
+  if (index >= 0) return;
+  MW_AT(); if (mustRehash(s.data.size(), s.counter, frames.mustRehash)) {
+    MW_AT(); enlarge(s);
+    // The code found above is reused; the word is not hashed again.
+    MW_AT(); index = rawGetKnownHC(s, word, hc, frames);
+    if (s.walks.spent()) [[unlikely]] keepAids(s);
+  }
+  MW_AT(); const StoredWord stored = known.lasting ? s.words.keep(word) : s.words.store(word);
+  MW_AT(); rawInsert<Into::emptySlot>(s, s.data, stored.withMark(known.mark), hc, runtime::checkedSub(-1, index),
+                                      frames.rawInsert);
+  MW_AT(); s.counter = runtime::checkedAdd(s.counter, 1);
+}
+
+// Adds the word unless it is present; only a new word is copied.
+void incl(HashSet& s, std::string_view word);
+
 // Adds the words in order, each exactly as incl would, a new one with its
 // mark. Knowing their codes before their turn, the set fetches the slots
 // they will read from memory early, so that the waits overlap.
 void inclKnown(HashSet& s, std::span<const KnownWord> words);
-
-// The index of the slot holding the word, or -1 - i for the empty slot i at
-// which the search stopped; -1 when the set has no slots. rawGet hashes the
-// word and hands the code back through hc.
-int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc);
-int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc);
-
-// Writes slot index of data, the set's slot array, with a stored word and its code.
-void rawInsert(HashSet& s, SlotArray& data, StoredWord word, HashCode hc, int64_t index);
-
-// Doubles the capacity and places every word again under its stored code.
-void enlarge(HashSet& s);
 
 // Walks the slots in index order and calls onWord(std::string_view) for the
 // word of every filled slot. The words lie in the store in the order they

@@ -56,26 +56,29 @@ TEST(Failure, TraceIsCapturedAtTheRaiseOldestFirst) {
   EXPECT_EQ(frameHead, nullptr);
 }
 
-// A reused frame is linked in for each run exactly as a fresh frame would be:
-// on top of the chain it was built on, line 0 until the run sets it, and
-// unlinked again afterwards, also when a failure passes it.
-TEST(ReusedFrame, EachRunLinksTheFrameAsAFreshOne) {
+// A procedure's frame links to whichever frame is the head when it is
+// entered, so the same procedure run under two callers, or many times under
+// one, shows each time under the caller that runs it, at line 0 until its
+// first statement, and is gone again afterwards, also when a failure passes.
+TEST(FrameScope, LinksToTheHeadItIsEnteredUnder) {
   static constexpr FrameSite kSite{"piece", "piece.cpp"};
+  auto piece = [](int64_t line) {
+    FrameScope scope(kSite);
+    EXPECT_STREQ(frameHead->site->procname, "piece");
+    EXPECT_EQ(frameHead->line, 0);
+    scope.setLine(line);
+    return frameHead->previous;
+  };
   MW_FRAME("caller");
   const Frame* caller = frameHead;
-  ReusedFrame frame(kSite);
-  for (int64_t run = 1; run <= 3; ++run) {
-    ReusedFrameScope scope(frame);
-    ASSERT_NE(frameHead, caller);
-    EXPECT_EQ(frameHead->previous, caller);
-    EXPECT_STREQ(frameHead->site->procname, "piece");
-    EXPECT_EQ(frameHead->line, 0) << "run " << run;
-    scope.setLine(10 * run);
-    EXPECT_EQ(frameHead->line, 10 * run);
+  for (int64_t run = 1; run <= 3; ++run) EXPECT_EQ(piece(10 * run), caller) << "run " << run;
+  {
+    MW_FRAME("other");
+    EXPECT_EQ(piece(5), frameHead);
   }
   EXPECT_EQ(frameHead, caller);
   Failure failure = failureOf([&] {
-    ReusedFrameScope scope(frame);
+    FrameScope scope(kSite);
     MW_AT_IN(scope); raiseOverflow();
   });
   ASSERT_EQ(failure.trace.size(), 3u);
@@ -83,6 +86,61 @@ TEST(ReusedFrame, EachRunLinksTheFrameAsAFreshOne) {
   EXPECT_STREQ(failure.trace[1].procname, "piece");
   EXPECT_STREQ(failure.trace[2].procname, "sysFatal");
   EXPECT_GT(failure.trace[1].line, 0);
+  EXPECT_EQ(frameHead, caller);
+}
+
+// A kept frame is entered by every run as a fresh one is: on top of the
+// frame that is the head then, whichever that is, at line 0 until the run
+// sets it, and gone again afterwards, also when a failure passes it.
+TEST(KeptFrame, EachRunEntersItAsAFreshOne) {
+  static constexpr FrameSite kSite{"piece", "piece.cpp"};
+  KeptFrame kept(kSite);
+  auto piece = [&](int64_t line) {
+    MW_FRAME_AS(kept, kSite);
+    EXPECT_STREQ(frameHead->site->procname, "piece");
+    EXPECT_EQ(frameHead->line, 0);
+    MW_AT_IN(mwFrame_);
+    EXPECT_GT(frameHead->line, 0);
+    mwFrame_.setLine(line);
+    return frameHead->previous;
+  };
+  MW_FRAME("caller");
+  const Frame* caller = frameHead;
+  for (int64_t run = 1; run <= 3; ++run) EXPECT_EQ(piece(10 * run), caller) << "run " << run;
+  {
+    MW_FRAME("other");
+    EXPECT_EQ(piece(5), frameHead) << "a run under another caller links to that one";
+  }
+  EXPECT_EQ(piece(6), caller);
+  EXPECT_EQ(frameHead, caller);
+  Failure failure = failureOf([&] {
+    MW_FRAME_AS(kept, kSite);
+    MW_AT(); raiseOverflow();
+  });
+  ASSERT_EQ(failure.trace.size(), 3u);
+  EXPECT_STREQ(failure.trace[1].procname, "piece");
+  EXPECT_GT(failure.trace[1].line, 0);
+  EXPECT_EQ(frameHead, caller);
+}
+
+// A held frame is the head for the whole row of runs, each recording its
+// lines in it, and is gone once its holder is.
+TEST(HeldFrame, StaysTheHeadForARowOfRuns) {
+  static constexpr FrameSite kSite{"piece", "piece.cpp"};
+  MW_FRAME("caller");
+  const Frame* caller = frameHead;
+  {
+    HeldFrame held(kSite);
+    const Frame* pieceFrame = frameHead;
+    EXPECT_EQ(pieceFrame->previous, caller);
+    for (int64_t run = 1; run <= 3; ++run) {
+      MW_FRAME_AS(held, kSite);
+      mwFrame_.setLine(10 * run);
+      EXPECT_EQ(frameHead, pieceFrame);
+      EXPECT_EQ(frameHead->line, 10 * run);
+    }
+    EXPECT_EQ(frameHead, pieceFrame);
+  }
   EXPECT_EQ(frameHead, caller);
 }
 
@@ -120,45 +178,25 @@ TEST(FrameDeathTest, LeavingAFrameOutOfOrderStopsADebugBuild) {
         outer.reset();
       },
       "a frame is left out of order");
-  EXPECT_DEATH(
-      {
-        ReusedFrame reused(kOuter);
-        auto run = std::make_unique<ReusedFrameScope>(reused);
-        FrameScope inner(kInner);
-        run.reset();
-      },
-      "a frame is left out of order");
 }
 
-TEST(FrameDeathTest, RunningAReusedFrameAwayFromItsCallerStopsADebugBuild) {
-  static constexpr FrameSite kOuter{"outer", "outer.cpp"};
-  static constexpr FrameSite kInner{"inner", "inner.cpp"};
-  static constexpr FrameSite kStep{"step", "step.cpp"};
-  // Built for the runs of another reused frame, run while that one is not.
+TEST(FrameDeathTest, AFrameKeptForOneProcedureCannotRunAnother) {
+  static constexpr FrameSite kPiece{"piece", "piece.cpp"};
+  static constexpr FrameSite kOther{"other", "other.cpp"};
   EXPECT_DEATH(
       {
-        ReusedFrame caller(kOuter);
-        ReusedFrame step(kStep, caller);
-        ReusedFrameScope run(step);
+        KeptFrame kept(kPiece);
+        MW_FRAME_AS(kept, kOther);
+        MW_AT();
       },
-      "a reused frame runs outside the frame it was built in");
-  // Built under one frame, run under another.
+      "a kept frame runs another procedure");
   EXPECT_DEATH(
       {
-        ReusedFrame reused(kOuter);
-        FrameScope inner(kInner);
-        ReusedFrameScope run(reused);
+        HeldFrame held(kPiece);
+        MW_FRAME_AS(held, kOther);
+        MW_AT();
       },
-      "a reused frame runs outside the frame it was built in");
-  // Where it belongs, it runs.
-  ReusedFrame caller(kOuter);
-  ReusedFrame step(kStep, caller);
-  {
-    ReusedFrameScope outer(caller);
-    ReusedFrameScope inner(step);
-    EXPECT_EQ(runtime::frameHead->site, &kStep);
-    EXPECT_EQ(runtime::frameHead->previous->site, &kOuter);
-  }
+      "a held frame runs another procedure");
 }
 #endif
 

@@ -38,9 +38,8 @@ void expectLowercased(const std::string& input, const std::string& expected) {
   EXPECT_EQ(hex(toLowerReference(input)), hex(expected)) << "toLowerReference of " << hex(input);
   LowerBuffer buffer;
   EXPECT_EQ(hex(toLowerInto(input, buffer)), hex(expected)) << "toLowerInto of " << hex(input);
-  runtime::ReusedFrame frame(kToLowerSite);
   std::string room(lowerRoomFor(input.size()), '\0');
-  EXPECT_EQ(hex(std::string_view(room.data(), toLowerAt(frame, input, room.data()))), hex(expected))
+  EXPECT_EQ(hex(std::string_view(room.data(), toLowerAt(input, room.data()))), hex(expected))
       << "toLowerAt of " << hex(input);
 }
 
@@ -181,7 +180,6 @@ TEST(ToLower, RunsOfTwoByteSequencesMatchTheReference) {
   std::mt19937_64 random(20121221);
   const std::vector<std::string> breaks = {"A", "z", "\xe2\x84\xaa", "\xc3", "\xbf", "\xc4\xb0", "\xf0\x90\x90\x80"};
   LowerBuffer buffer;
-  runtime::ReusedFrame frame(kToLowerSite);
   for (int round = 0; round < 20000; ++round) {
     std::string input;
     const size_t pieces = random() % 12;
@@ -197,18 +195,17 @@ TEST(ToLower, RunsOfTwoByteSequencesMatchTheReference) {
     const std::string expected = toLowerReference(input);
     ASSERT_EQ(hex(toLowerInto(input, buffer)), hex(expected)) << hex(input);
     std::string room(lowerRoomFor(input.size()), '\0');
-    ASSERT_EQ(hex(std::string_view(room.data(), toLowerAt(frame, input, room.data()))), hex(expected)) << hex(input);
+    ASSERT_EQ(hex(std::string_view(room.data(), toLowerAt(input, room.data()))), hex(expected)) << hex(input);
   }
 }
 
 TEST(ToLowerAt, NeverNeedsMoreThanItsRoomAndLeavesTheFrame) {
   // Lead bytes cut by the end give three bytes each, the most any byte gives.
-  runtime::ReusedFrame frame(kToLowerSite);
   const runtime::Frame* before = runtime::frameHead;
   for (const std::string& input : {std::string(100, '\xe9'), std::string(7, '\xc3'), std::string(1, '\xf0'),
                                    std::string(64, 'A'), std::string()}) {
     std::vector<char> room(lowerRoomFor(input.size()));
-    const size_t written = toLowerAt(frame, input, room.data());
+    const size_t written = toLowerAt(input, room.data());
     EXPECT_EQ(hex(std::string_view(room.data(), written)), hex(toLowerReference(input)));
     EXPECT_EQ(runtime::frameHead, before);
   }
@@ -357,7 +354,6 @@ TEST(IsKnownLower, AgreesWithLowercasingOnAsciiAndTwoByteSequences) {
 
 TEST(LowerAsciiPaddedAt, SortsAndLowercasesAsTheReferenceWhateverFollowsTheText) {
   std::mt19937_64 random(77);
-  runtime::ReusedFrame frame(kToLowerSite);
   const runtime::Frame* before = runtime::frameHead;
   int lowered = 0;
   for (int round = 0; round < 20000; ++round) {
@@ -369,13 +365,13 @@ TEST(LowerAsciiPaddedAt, SortsAndLowercasesAsTheReferenceWhateverFollowsTheText)
     for (const char after : {'\0', 'A', '\x80'}) {
       const std::string buffer = text + std::string(kPaddedReadBytes, after);
       std::string out(kPaddedReadBytes, '\x55');
-      const PaddedCase found = lowerAsciiPaddedAt(frame, std::string_view(buffer.data(), text.size()), out.data());
+      const PaddedCase found = lowerAsciiPaddedAt(std::string_view(buffer.data(), text.size()), out.data());
       EXPECT_EQ(runtime::frameHead, before);
       const bool ascii = std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
       if (isLowerAscii(text)) {
-        EXPECT_EQ(found, PaddedCase::lowerAscii) << hex(text);
+        EXPECT_EQ(found, PaddedCase::unchanged) << hex(text);
       } else if (ascii && text.size() < kPaddedReadBytes) {
-        ASSERT_EQ(found, PaddedCase::loweredAscii) << hex(text);
+        ASSERT_EQ(found, PaddedCase::loweredToOut) << hex(text);
         EXPECT_EQ(hex(out.substr(0, text.size())), hex(toLowerReference(text)));
         ++lowered;
       } else {

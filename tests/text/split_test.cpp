@@ -17,9 +17,19 @@ namespace {
 using namespace std::string_literals;
 using namespace std::string_view_literals;
 
+// Calls onToken for every token of text in text order, as the split hands
+// them over in groups.
+template <typename OnToken>
+void forEachToken(std::string_view text, OnToken&& onToken) {
+  WindowedSplit split(separatorScanFor(runtime::detectCpuFeatures()));
+  split.split(text, [&](std::span<const std::string_view> group) {
+    for (const std::string_view token : group) onToken(token);
+  });
+}
+
 std::vector<std::string> tokensOf(std::string_view text) {
   std::vector<std::string> tokens;
-  splitAtWhitespace(text, [&](std::string_view token) { tokens.emplace_back(token); });
+  forEachToken(text, [&](std::string_view token) { tokens.emplace_back(token); });
   return tokens;
 }
 
@@ -28,7 +38,7 @@ struct SplitCase {
   std::vector<std::string> tokens;
 };
 
-TEST(SplitAtWhitespace, EverySeparatorEndsAToken) {
+TEST(Split, EverySeparatorEndsAToken) {
   const SplitCase cases[] = {
       {""sv, {""}},
       {" "sv, {"", ""}},
@@ -50,7 +60,7 @@ TEST(SplitAtWhitespace, EverySeparatorEndsAToken) {
   }
 }
 
-TEST(SplitAtWhitespace, OnlyTheSixWhitespaceBytesSeparate) {
+TEST(Split, OnlyTheSixWhitespaceBytesSeparate) {
   for (int byte = 0; byte < 256; ++byte) {
     const char text[3] = {'a', static_cast<char>(byte), 'b'};
     bool separates = byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' ||
@@ -59,11 +69,11 @@ TEST(SplitAtWhitespace, OnlyTheSixWhitespaceBytesSeparate) {
   }
 }
 
-TEST(SplitAtWhitespace, TokensAreViewsIntoTheTextThatJoinBackToIt) {
+TEST(Split, TokensAreViewsIntoTheTextThatJoinBackToIt) {
   const std::string text = "  one\ttwo\r\n\nthree \xe2\x80\x83 four\f";
   std::string joined;
   size_t count = 0;
-  splitAtWhitespace(text, [&](std::string_view token) {
+  forEachToken(text, [&](std::string_view token) {
     // Every token after the first follows the separator that ended the one before.
     if (count > 0) joined += text[joined.size()];
     if (!token.empty()) {
@@ -76,10 +86,10 @@ TEST(SplitAtWhitespace, TokensAreViewsIntoTheTextThatJoinBackToIt) {
   EXPECT_EQ(count, 10u);  // nine separators give ten tokens
 }
 
-TEST(SplitAtWhitespace, KSeparatorsGiveKPlusOneEmptyTokens) {
+TEST(Split, KSeparatorsGiveKPlusOneEmptyTokens) {
   const std::string text(100000, '\n');
   size_t count = 0;
-  splitAtWhitespace(text, [&](std::string_view token) {
+  forEachToken(text, [&](std::string_view token) {
     EXPECT_TRUE(token.empty());
     ++count;
   });
@@ -99,7 +109,7 @@ std::vector<std::string> referenceTokens(std::string_view text) {
   return tokens;
 }
 
-TEST(SplitAtWhitespace, LongTextsSplitLikeTheByteByByteRule) {
+TEST(Split, LongTextsSplitLikeTheByteByByteRule) {
   // Lengths around the 16-byte blocks, with separators at every position,
   // runs of them, and bytes that are close to separators but are not.
   const char alphabet[] = {' ', '\t', '\n', '\v', '\f', '\r', 'a', 'Z', '\0', '\x08',
@@ -142,15 +152,15 @@ TEST(SeparatorMask16, MarksExactlyTheSixWhitespaceBytesInEveryForm) {
 
 // The split keeps no frame of its own, and substr's frame is gone again by
 // the time a token reaches the caller, nested splits included.
-TEST(SplitAtWhitespace, TokensReachTheCallerInItsOwnFrame) {
+TEST(Split, TokensReachTheCallerInItsOwnFrame) {
   MW_FRAME("caller");
   const runtime::Frame* caller = runtime::frameHead;
   int tokens = 0;
-  splitAtWhitespace("a bb\n\nccc dddd eeeee ffffff ggggggg hhhhhhhh"sv, [&](std::string_view token) {
+  forEachToken("a bb\n\nccc dddd eeeee ffffff ggggggg hhhhhhhh"sv, [&](std::string_view token) {
     EXPECT_EQ(runtime::frameHead, caller) << token;
     MW_FRAME("onToken");
     const runtime::Frame* inner = runtime::frameHead;
-    splitAtWhitespace(token, [&](std::string_view) { EXPECT_EQ(runtime::frameHead, inner); });
+    forEachToken(token, [&](std::string_view) { EXPECT_EQ(runtime::frameHead, inner); });
     ++tokens;
   });
   EXPECT_EQ(tokens, 9);
@@ -219,8 +229,7 @@ TEST(WindowedSplit, LeavesOutEmptyTokensOnceAsked) {
   EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "c"}));
 }
 
-// As with the token-by-token split, substr's frame is gone again by the time
-// a group reaches the caller.
+// substr's frame is gone again by the time a group reaches the caller.
 TEST(WindowedSplit, GroupsReachTheCallerInItsOwnFrame) {
   MW_FRAME("caller");
   const runtime::Frame* caller = runtime::frameHead;
@@ -248,28 +257,9 @@ TEST(Substr, BoundsAreForgiving) {
       {"hello"sv, 5, 9, ""sv},      {"hello"sv, -9, -2, ""sv},    {""sv, 0, 0, ""sv},
       {"hello"sv, -1, 99, "hello"sv},
   };
-  runtime::ReusedFrame frame(kSubstrSite);
   for (const auto& c : cases) {
     EXPECT_EQ(substr(c.s, c.first, c.last), c.expected) << c.first << ".." << c.last;
-    EXPECT_EQ(substr(frame, c.s, c.first, c.last), c.expected) << "in a reused frame: " << c.first << ".." << c.last;
   }
-}
-
-TEST(Substr, ARowOfPiecesIsCutInOneRunOfTheFrame) {
-  const std::string_view text = "hello world";
-  // Bounds within the text, as the split gives them: first, and the end
-  // that the piece stops before.
-  const std::pair<int64_t, int64_t> bounds[] = {{0, 5}, {6, 11}, {3, 3}, {0, 0}, {11, 11}, {2, 9}};
-  runtime::ReusedFrame frame(kSubstrSite);
-  const runtime::Frame* before = runtime::frameHead;
-  {
-    SubstrRun run(frame);
-    EXPECT_NE(runtime::frameHead, before) << "substr's frame is the head for the whole row";
-    for (const auto& [first, end] : bounds) {
-      EXPECT_EQ(run.cutWithin(text, first, end), substr(text, first, end - 1)) << first << ".." << end;
-    }
-  }
-  EXPECT_EQ(runtime::frameHead, before);
 }
 
 TEST(Substr, OneIndexFormTakesTheRest) {

@@ -143,12 +143,11 @@ PackedWords randomWords(uint64_t seed, size_t count) {
 
 TEST(HashEach, EveryBatchGivesWhatHashGivesEachWord) {
   for (const NamedBatch& b : availableBatches()) {
-    runtime::ReusedFrame frame(kHashSite);
     for (uint64_t seed = 0; seed < 200; ++seed) {
       // Batches of every count around the four words done at once.
       const PackedWords packed = randomWords(seed, seed % 13);
       std::vector<HashCode> codes(packed.words.size());
-      b.routine(frame, packed.words.data(), packed.words.size(), codes.data());
+      b.routine(packed.words.data(), packed.words.size(), codes.data());
       for (size_t i = 0; i < packed.words.size(); ++i) {
         ASSERT_EQ(codes[i], referenceHash(packed.words[i])) << b.name << " length " << packed.words[i].size();
       }
@@ -159,7 +158,6 @@ TEST(HashEach, EveryBatchGivesWhatHashGivesEachWord) {
 TEST(HashEach, ReadsOnlyTheWordsOwnBytes) {
   // The same words in buffers whose bytes after each word differ.
   for (const NamedBatch& b : availableBatches()) {
-    runtime::ReusedFrame frame(kHashSite);
     for (size_t length = 0; length < 40; ++length) {
       std::string zeros(length + kBatchReadBytes, '\0');
       std::string ones(length + kBatchReadBytes, '\xff');
@@ -167,21 +165,29 @@ TEST(HashEach, ReadsOnlyTheWordsOwnBytes) {
       const std::string_view words[4] = {std::string_view(zeros.data(), length), std::string_view(ones.data(), length),
                                          std::string_view(zeros.data(), length), std::string_view(ones.data(), length)};
       HashCode codes[4];
-      b.routine(frame, words, 4, codes);
+      b.routine(words, 4, codes);
       for (const HashCode code : codes) EXPECT_EQ(code, hash(words[0])) << b.name << " length " << length;
     }
   }
 }
 
-TEST(HashEach, RunsInAFrameOfHashAndLeavesIt) {
-  const runtime::Frame* before = runtime::frameHead;
-  runtime::ReusedFrame frame(kHashSite);
+TEST(HashEach, RunsTheBatchInAFrameOfHashAndLeavesIt) {
+  static const runtime::Frame* before = nullptr;
+  static std::string procname;
+  static bool underTheCaller = false;
+  before = runtime::frameHead;
+  auto recordFrame = [](const std::string_view* words, size_t count, HashCode* codes) {
+    procname = runtime::frameHead->site->procname;
+    underTheCaller = runtime::frameHead->previous == before;
+    hashEachPlain(words, count, codes);
+  };
   const std::string_view words[1] = {"a"};
   HashCode code = 0;
-  hashEachFor(runtime::detectCpuFeatures())(frame, words, 1, &code);
+  hashEach(recordFrame, words, 1, &code);
   EXPECT_EQ(code, 0x6CA2E9442);
+  EXPECT_EQ(procname, "hash");
+  EXPECT_TRUE(underTheCaller);
   EXPECT_EQ(runtime::frameHead, before);
-  EXPECT_STREQ(kHashSite.procname, "hash");
 }
 
 }  // namespace

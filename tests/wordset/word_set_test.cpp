@@ -75,7 +75,7 @@ using ::monowords::testing::failureOf;
 std::vector<std::string> wordsOfOneCode(int count, uint64_t mixedState) {
   std::vector<std::string> words;
   for (int n = 0; n < count; ++n) {
-    words.push_back(testing::wordOfState(0x3030303030303030 + static_cast<uint64_t>(n), mixedState));
+    words.emplace_back() = testing::wordOfState(0x3030303030303030 + static_cast<uint64_t>(n), mixedState);
   }
   return words;
 }
@@ -286,7 +286,7 @@ TEST(WordSet, MatchesThePlainModelOverManyInsertions) {
   }
   EXPECT_GT(s.counter, 100000) << "the run should grow the set many times";
   EXPECT_EQ(filledSlots(s), model.slots());
-  EXPECT_FALSE(s.aidsKept) << "well-spread codes make no runs long enough to need the lookup aids";
+  EXPECT_FALSE(s.aids.has_value()) << "well-spread codes make no runs long enough to need the lookup aids";
 }
 
 // The two ways words go into the set: one incl each, and inclKnown in
@@ -376,7 +376,7 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
       addAlike(s, model, c.added, route);
       EXPECT_EQ(filledSlots(s), model.slots());
       EXPECT_GE(longestRun(s), 100) << "the words should cluster";
-      EXPECT_TRUE(s.aidsKept) << "lookups along runs this long should make the set keep its aids";
+      EXPECT_TRUE(s.aids.has_value()) << "lookups along runs this long should make the set keep its aids";
       // Present words are found in their slots; for absent ones the lookups
       // name the empty slot where probing stops.
       for (const auto* words : {&c.added, &c.absent}) {
@@ -405,7 +405,7 @@ TEST(WordSet, SetsUpTheLookupAidsFromTheSlotsOnceLookupsHaveWalkedLongRuns) {
   for (size_t i = 0; i + 1 < words.size(); ++i) {
     incl(s, words[i]);
     model.add(words[i]);
-    if (keptAfter >= 0 || !s.aidsKept) continue;
+    if (keptAfter >= 0 || !s.aids.has_value()) continue;
     keptAfter = static_cast<int64_t>(i) + 1;
     // Set up from the slots as they stand, the aids give every answer the
     // walk gave, for the words in the run and for the next, absent one.
@@ -508,7 +508,7 @@ TEST(WordSet, AFailedAssertionNamesItsConditionAndPosition) {
     std::string condition = "`";
     condition += c.condition;
     condition += "` ";
-    EXPECT_THAT(failure.msg, ::testing::AllOf(::testing::MatchesRegex("src/wordset/word_set\\.cpp\\([0-9]+, [0-9]+\\) `.*` "),
+    EXPECT_THAT(failure.msg, ::testing::AllOf(::testing::MatchesRegex("src/wordset/word_set\\.(cpp|h)\\([0-9]+, [0-9]+\\) `.*` "),
                                               ::testing::EndsWith(condition)));
     std::vector<std::string> procnames;
     for (const auto& entry : failure.trace) procnames.emplace_back(entry.procname);

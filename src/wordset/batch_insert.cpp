@@ -1,0 +1,89 @@
+// Adding a batch of words whose codes are known: each goes in exactly as incl
+// would put it, but the memory its lookup will read is fetched while the
+// words before it go in, so that the cache misses of a large slot array
+// overlap instead of following one another.
+#include <algorithm>
+#include <bit>
+
+#include "wordset/word_set.h"
+
+namespace monowords::wordset {
+namespace {
+
+// How far ahead of its turn a word's home slot is fetched, and how far ahead
+// the stored word that its lookup will probably compare with. A new word
+// takes a few tens of nanoseconds, and a slot array larger than the caches
+// answers in a hundred or more: fetched 16 words ahead, the slots of a word
+// list came late, and 8 ahead made the run twice as long.
+constexpr size_t kSlotsAhead = 32;
+constexpr size_t kStoredWordsAhead = 8;
+
+// How many slots from the home the fetch of a stored word looks at.
+constexpr int64_t kSlotsCompared = 4;
+
+// The home slot and the three after it, which most lookups walk through and
+// which often reach into the next cache line, and the bit that says whether
+// the home slot is filled, which an insertion there sets.
+void prefetchHomeSlot(const HashSet& s, HashCode hc) {
+  if (s.data.empty()) return;
+  const Probe probe(hc, s.data.size() - 1);
+  runtime::prefetchLine(&s.data[probe.slot()]);
+  runtime::prefetchLine(&s.data[probe.slotAfter(kSlotsCompared - 1)]);
+  if (s.aids) s.aids->filled.prefetch(probe.slot());
+}
+
+// The one or two cache lines that a stored word's bytes lie in.
+void prefetchWordBytes(StoredWord word) {
+  const char* first = word.address();
+  const char* last = word.lastAddress();
+  runtime::prefetchLine(first);
+  if ((reinterpret_cast<uintptr_t>(first) ^ reinterpret_cast<uintptr_t>(last)) >= runtime::kCacheLineBytes) {
+    runtime::prefetchLine(last);
+  }
+}
+
+// Once the home slot has arrived: the word stored under the same code in it
+// or in one of the next three slots is probably the one the lookup compares
+// with. Four filled slots of other codes hint at a long run, whose walk goes
+// on past them, and among the far words once the aids are kept; four of the
+// word's own code hint at many words of one code, among which it is looked
+// up by its bytes. The four slots are compared all at once: stopping at the
+// first empty one, as the lookup does, would cost a mispredicted branch for
+// most words.
+void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
+  if (s.data.empty()) return;
+  const HashCode hc = next.code;
+  const Probe probe(hc, s.data.size() - 1);
+  unsigned filled = 0;
+  unsigned sameCode = 0;
+  for (int64_t k = 0; k < kSlotsCompared; ++k) {
+    const HashCode code = s.data[probe.slotAfter(k)].code;
+    filled |= static_cast<unsigned>(code != 0) << k;
+    sameCode |= static_cast<unsigned>(code == hc) << k;
+  }
+  constexpr unsigned kAll = (1u << kSlotsCompared) - 1;
+  if (sameCode != 0) {
+    prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(sameCode))].word);
+    if (sameCode == kAll && s.aids) s.aids->far.prefetchAmongItsCode(next.word);
+  } else if (filled == kAll) {
+    runtime::prefetchLine(&s.data[probe.slotAfter(kNearSlots - 1)]);
+    runtime::prefetchLine(&s.data[probe.slotAfter(kNearSlots + 3)]);
+    if (s.aids) s.aids->far.prefetch(hc);
+  }
+}
+
+}  // namespace
+
+void inclKnown(HashSet& s, std::span<const KnownWord> words) {
+  // The procedures run once per word keep their frames for the whole batch.
+  KeptWordFrames frames;
+  s.walks.earn(static_cast<int64_t>(words.size()));
+  for (size_t i = 0; i < std::min(kSlotsAhead, words.size()); ++i) prefetchHomeSlot(s, words[i].code);
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i + kSlotsAhead < words.size()) prefetchHomeSlot(s, words[i + kSlotsAhead].code);
+    if (i + kStoredWordsAhead < words.size()) prefetchStoredWord(s, words[i + kStoredWordsAhead]);
+    inclWord<true>(s, words[i], frames);
+  }
+}
+
+}  // namespace monowords::wordset

@@ -1,0 +1,21 @@
+#include "wordset/lookup_aids.h"
+
+#include "wordset/word_set.h"
+
+namespace monowords::wordset {
+
+[[gnu::noinline, gnu::cold]] void keepAids(HashSet& s) {
+  MW_FRAME("keepAids");
+  const int64_t length = s.data.size();
+  MW_AT(); LookupAids& aids = s.aids.emplace(length);
+  // Walks are not taken from it any more, so it stays unspent.
+  s.walks = WalkAllowance();
+  // Every filled slot is noted as an insertion notes the slot it writes.
+  for (int64_t i = 0; i < length; ++i) {
+    if (const HashCode code = s.data[i].code; code != 0) {
+      MW_AT(); aids.note(s.data, length - 1, i, code, true);
+    }
+  }
+}
+
+}  // namespace monowords::wordset

@@ -1,0 +1,48 @@
+// The set's lookup aids: a map of its filled slots and an index of the words
+// that sit far past their home slots. A set keeps them only once its lookups
+// have walked long runs of filled slots (see WalkAllowance); then they spare
+// every lookup such a walk, and give the answers that walk would give. No
+// slot depends on them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "wordset/far_words.h"
+#include "wordset/filled_slots.h"
+#include "wordset/probe.h"
+#include "wordset/slot_array.h"
+
+namespace monowords::wordset {
+
+// How many slots from its home a lookup walks once the aids are kept: as
+// far as almost every word of a set of well-spread codes sits. A word
+// farther on is filed among the far words, and the empty slot past a longer
+// run is found in the map of filled slots, so no lookup walks a long run.
+inline constexpr int64_t kNearSlots = 8;
+
+struct LookupAids {
+  // For a slot array of length slots, none of them noted yet.
+  explicit LookupAids(int64_t length) : filled(length) { far.reset(length); }
+
+  // Notes that slot index of data, whose length is mask + 1, now holds a
+  // word of code hc; the map of filled slots too unless the slot was taken
+  // from it. Inlined, since it runs for every word stored and moved, and few
+  // words are far.
+  [[gnu::always_inline]] void note(const SlotArray& data, int64_t mask, int64_t index, HashCode hc, bool inMap) {
+    if (inMap) filled.fill(index);
+    if (distanceFromHome(hc, index, mask) >= kNearSlots) [[unlikely]] far.file(data, index);
+  }
+
+  // What the walk from a word's home finds past the near slots, where probe
+  // stopped: the slot that holds the word, or -1 - the empty slot there.
+  int64_t findPast(const SlotArray& data, const Probe& probe, std::string_view word, HashCode hc) const {
+    if (const int64_t slot = far.find(data, word, hc); slot >= 0) return slot;
+    return runtime::checkedSub(-1, filled.firstEmptyFrom(probe.slot()));
+  }
+
+  FilledSlots filled;
+  FarWords far;
+};
+
+}  // namespace monowords::wordset

@@ -1,0 +1,143 @@
+// Growth of the word set: the capacity doubles and every word is placed
+// again under its stored code, in ascending order of its old slot, which
+// decides who comes first when two words meet.
+#include <array>
+#include <utility>
+
+#include "runtime/page_memory.h"
+#include "wordset/word_set.h"
+
+namespace monowords::wordset {
+namespace {
+
+// How many words growth can write after all the others: words of the run
+// that wraps round from the old array's last slot to slot 0 (see enlarge).
+// That run is short in a set of well-spread codes.
+constexpr int64_t kWordsWrittenLast = 256;
+
+// How many old slots ahead growth fetches the place of a far word.
+constexpr int64_t kFarWordsAhead = 16;
+
+// Growth from a new array hands back the old array's memory in steps of
+// this many slots (one huge page).
+constexpr int64_t kReleaseStep = static_cast<int64_t>(runtime::kHugePageBytes / sizeof(Slot));
+
+// How many slots long the run of filled slots is that wraps round from the
+// last slot to slot 0, counted up to limit + 1; 0 when slot 0 is empty.
+int64_t wrappingRunLength(const SlotArray& data, int64_t limit) {
+  const int64_t length = data.size();
+  int64_t atStart = 0;
+  while (atStart <= limit && atStart < length && data[atStart].code != 0) ++atStart;
+  if (atStart == 0) return 0;
+  int64_t run = atStart;
+  for (int64_t i = length - 1; run <= limit && i >= atStart && data[i].code != 0; --i) ++run;
+  return run;
+}
+
+// Far words come in runs, and a word far from its home in the old array is
+// likely far in the new one too: after one, the place where the word a few
+// slots on will be filed is fetched early.
+void prefetchFarWordAhead(const FarWords& far, const Slot* from, int64_t oldLength, int64_t i) {
+  const int64_t ahead = i + kFarWordsAhead;
+  if (ahead >= oldLength) return;
+  const HashCode code = from[ahead].code;
+  if (code == 0) return;
+  far.prefetch(code);
+  // Next to a word of the same code, it is probably filed by its bytes.
+  if (from[ahead - 1].code == code) far.prefetchAmongItsCode(from[ahead].word.view());
+}
+
+// Places the words of old, the first oldLength slots before growth, again in
+// s.data, taking each new slot from placed, the map of the new array's
+// filled slots. In place, old is s.data itself: each old slot is emptied as
+// it is read. Otherwise old is handed back as it is read. It runs in
+// enlarge's frame.
+template <bool inPlace>
+void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed) {
+  Slot* const from = old.begin();
+  const int64_t mask = s.data.size() - 1;
+  const int64_t oldMask = oldLength - 1;
+  const FarWords* const far = s.aids ? &s.aids->far : nullptr;
+  // Growth runs isFilled once per old slot and rawInsert once per word.
+  runtime::KeptFrame isFilledFrame(kIsFilledSite);
+  runtime::KeptFrame rawInsertFrame(kRawInsertSite);
+  std::array<std::pair<int64_t, Slot>, kWordsWrittenLast> writtenLast;
+  size_t writtenLastCount = 0;
+  for (int64_t i = 0; i < oldLength; ++i) {
+    const Slot slot = from[i];
+    if (far != nullptr && slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
+      prefetchFarWordAhead(*far, from, oldLength, i);
+    }
+    if (isFilled(slot.code, isFilledFrame)) {
+      if constexpr (inPlace) from[i] = Slot{};
+      // The words are distinct, so probing for one stops at the first empty
+      // slot from its home, which the map of filled slots shows at once.
+      MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom(homeSlot(slot.code, mask));
+      // A word of the run that wraps round to old slot 0 has its home at the
+      // end of the old slots, so it goes to the end of a half of the new
+      // array, far ahead of the other words, and in place it may push a
+      // word of that run past its old slot. Such a word's slot is taken
+      // now, which keeps every word's place, but it is written last: in
+      // place, because the old slot there is still to be read; otherwise,
+      // so that the last pages of the new array do not come in while the
+      // old one is still held.
+      const bool wrapsRound = homeSlot(slot.code, oldMask) > i;
+      const bool ontoAnUnreadSlot = inPlace && index > i && index < oldLength;
+      if ((wrapsRound || ontoAnUnreadSlot) && writtenLastCount < writtenLast.size()) {
+        writtenLast[writtenLastCount++] = {index, slot};
+      } else {
+        // In place, only the words of the wrapping run are written last,
+        // and enlarge has checked that they all fit.
+        if constexpr (inPlace) MW_ASSERT(!ontoAnUnreadSlot);
+        MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
+      }
+    }
+    // The old slots below i are never read again, so their memory can go now.
+    if constexpr (!inPlace) {
+      if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
+    }
+  }
+  for (size_t k = 0; k < writtenLastCount; ++k) {
+    const auto& [index, slot] = writtenLast[k];
+    MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
+  }
+}
+
+}  // namespace
+
+void enlarge(HashSet& s) {
+  MW_FRAME("enlarge");
+  const int64_t oldLength = s.data.size();
+  const int64_t length = runtime::checkedMul(oldLength, 2);
+  // Placed again in order, a word goes to a slot below its old one, which
+  // has been read, or into the added half: its new home is its old one or
+  // that plus the old length, and the words placed before it took only
+  // slots below their own old ones. So the array can double where it lies,
+  // and growth costs fresh pages for the added half only. The exception is
+  // the run that wraps round from the last slot to slot 0: its words at
+  // slot 0 and up go back to the end, ahead of their turn, and may push the
+  // words there past their old slots, so the words of that run may have to
+  // be written last. A run too long for that, which only crafted input
+  // makes, has the words placed in a new array instead.
+  const bool inPlace = wrappingRunLength(s.data, kWordsWrittenLast) <= kWordsWrittenLast;
+  SlotArray old;
+  if (inPlace) {
+    MW_AT(); s.data.grow(length);
+  } else {
+    MW_AT(); old = SlotArray(length);
+    std::swap(old, s.data);
+  }
+  s.marked = MarkedSlots(length);
+  // The map of filled slots that growth takes the new slots from becomes
+  // the aids' own where they are kept.
+  FilledSlots placed(length);
+  if (s.aids) s.aids->far.reset(length);
+  if (inPlace) {
+    MW_AT(); placeAgain<true>(mwFrame_, s, s.data, oldLength, placed);
+  } else {
+    MW_AT(); placeAgain<false>(mwFrame_, s, old, oldLength, placed);
+  }
+  if (s.aids) s.aids->filled = std::move(placed);
+}
+
+}  // namespace monowords::wordset
