@@ -51,13 +51,15 @@ void prefetchFarWordAhead(const FarWords& far, const Slot* from, int64_t oldLeng
 // s.data, taking each new slot from placed, the map of the new array's
 // filled slots. In place, old is s.data itself: each old slot is emptied as
 // it is read. Otherwise old is handed back as it is read. It runs in
-// enlarge's frame.
-template <bool inPlace>
+// enlarge's frame. Few sets keep the aids, and growth skips what they need
+// in the others.
+template <bool inPlace, bool aidsKept>
 void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed) {
+  constexpr AidsKept kAids = aidsKept ? AidsKept::yes : AidsKept::no;
   Slot* const from = old.begin();
   const int64_t mask = s.data.size() - 1;
   const int64_t oldMask = oldLength - 1;
-  const FarWords* const far = s.aids ? &s.aids->far : nullptr;
+  const FarWords* const far = aidsKept ? &s.aids->far : nullptr;
   // Growth runs isFilled once per old slot and rawInsert once per word.
   runtime::KeptFrame isFilledFrame(kIsFilledSite);
   runtime::KeptFrame rawInsertFrame(kRawInsertSite);
@@ -65,7 +67,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   size_t writtenLastCount = 0;
   for (int64_t i = 0; i < oldLength; ++i) {
     const Slot slot = from[i];
-    if (far != nullptr && slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
+    if (aidsKept && slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
       prefetchFarWordAhead(*far, from, oldLength, i);
     }
     if (isFilled(slot.code, isFilledFrame)) {
@@ -89,7 +91,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
         // In place, only the words of the wrapping run are written last,
         // and enlarge has checked that they all fit.
         if constexpr (inPlace) MW_ASSERT(!ontoAnUnreadSlot);
-        MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
+        MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap, kAids>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
       }
     }
     // The old slots below i are never read again, so their memory can go now.
@@ -99,7 +101,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   }
   for (size_t k = 0; k < writtenLastCount; ++k) {
     const auto& [index, slot] = writtenLast[k];
-    MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
+    MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap, kAids>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
   }
 }
 
@@ -133,9 +135,11 @@ void enlarge(HashSet& s) {
   FilledSlots placed(length);
   if (s.aids) s.aids->far.reset(length);
   if (inPlace) {
-    MW_AT(); placeAgain<true>(mwFrame_, s, s.data, oldLength, placed);
+    MW_AT(); s.aids ? placeAgain<true, true>(mwFrame_, s, s.data, oldLength, placed)
+                    : placeAgain<true, false>(mwFrame_, s, s.data, oldLength, placed);
   } else {
-    MW_AT(); placeAgain<false>(mwFrame_, s, old, oldLength, placed);
+    MW_AT(); s.aids ? placeAgain<false, true>(mwFrame_, s, old, oldLength, placed)
+                    : placeAgain<false, false>(mwFrame_, s, old, oldLength, placed);
   }
   if (s.aids) s.aids->filled = std::move(placed);
 }

@@ -130,9 +130,13 @@ int64_t rawGet(const HashSet& s, std::string_view word, HashCode& hc);
 // memory is first touched by a write.
 enum class Into { anySlot, emptySlot, slotTakenFromMap };
 
+// Whether an insertion's caller knows if the set keeps its lookup aids, as
+// growth does for all the words it places again; others ask the set.
+enum class AidsKept { askTheSet, yes, no };
+
 // Writes slot index of data, the set's slot array, with a stored word and its
 // code. Inlined into its callers: it runs for every word stored.
-template <Into into = Into::anySlot, typename FrameAs = runtime::FreshFrame>
+template <Into into = Into::anySlot, AidsKept aidsKept = AidsKept::askTheSet, typename FrameAs = runtime::FreshFrame>
 [[gnu::always_inline]] inline void rawInsert(HashSet& s, SlotArray& data, StoredWord word, HashCode hc, int64_t index,
                                              FrameAs&& frameAs = {}) {
   MW_FRAME_AS(frameAs, kRawInsertSite);
@@ -145,7 +149,8 @@ template <Into into = Into::anySlot, typename FrameAs = runtime::FreshFrame>
   Slot& slot = data.begin()[index];
   const bool rewritten = into == Into::anySlot && slot.code != 0;
   slot = Slot{hc, word};
-  MW_AT(); if (s.aids) s.aids->note(data, length - 1, index, hc, into != Into::slotTakenFromMap);
+  const bool noted = aidsKept == AidsKept::askTheSet ? s.aids.has_value() : aidsKept == AidsKept::yes;
+  MW_AT(); if (noted) s.aids->note(data, length - 1, index, hc, into != Into::slotTakenFromMap);
   // The bit of a slot filled for the first time is clear already, and most
   // words are unmarked, so most insertions never touch the bitmap.
   if (word.hasMark()) {
