@@ -35,8 +35,10 @@ void main() {
   const bool allowWhitespaceAfterColon = true;
   MW_AT(); cmdline::OptParser parser =
       cmdline::initOptParser(processArguments, shortNoVal, longNoVal, allowWhitespaceAfterColon);
-  MW_AT(); wordset::HashSet words = wordset::initHashSet(64);
+  // Declared before the set, which refers to words in them, so that they
+  // outlive it.
   std::vector<runtime::FileText> texts;
+  MW_AT(); wordset::HashSet words = wordset::initHashSet(64);
 
   // Every file is read before anything is printed, so a file that cannot be
   // read leaves standard output empty.
