@@ -1,4 +1,5 @@
-// The word set against std::unordered_set<std::string> on the same words:
+// The word set, fed as the word phase feeds it (inclKnown, in batches, the
+// codes known), against std::unordered_set<std::string> on the same words:
 // 10 million distinct short words, 20 million words drawn from 100 thousand
 // distinct ones, 4 million eight-digit numbers (whose codes share their low
 // bits, so they fill long runs of slots), and 200 thousand words of 16 bytes
@@ -10,21 +11,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "text/split.h"
 #include "wordset/word_set.h"
+#include "wordset/words_of_one_code.h"
 
 namespace {
 
 using monowords::wordset::HashSet;
+using monowords::wordset::KnownWord;
 
 // The words for one run, as views into one text.
 struct Words {
@@ -95,25 +101,13 @@ const Words& eightDigitNumbers() {
   return words;
 }
 
-// Two 8-byte groups each, the second chosen so that the hash's state after
-// both mix steps is the same: r = h + v, r += r << 10, r ^= r >> 6 can be
-// undone for v.
+// Words of 16 bytes that all have one code.
 const Words& wordsOfOneCode() {
   static const Words words = [] {
-    constexpr uint64_t kState = 0x0123456789ABCDEF;
-    uint64_t unshifted = kState;
-    for (int pass = 0; pass < 11; ++pass) unshifted = kState ^ (unshifted >> 6);
-    uint64_t inverseOf1025 = 1025;
-    for (int step = 0; step < 6; ++step) inverseOf1025 *= 2 - 1025 * inverseOf1025;
-    const uint64_t sum = unshifted * inverseOf1025;
     constexpr size_t kCount = 200'000;
     Words words;
-    words.text.resize(16 * kCount);
     for (size_t n = 0; n < kCount; ++n) {
-      const uint64_t first = 0x6161616161616161 + n;
-      const uint64_t second = sum - monowords::wordset::hashMix(0, first);
-      std::memcpy(words.text.data() + 16 * n, &first, 8);
-      std::memcpy(words.text.data() + 16 * n + 8, &second, 8);
+      words.text += monowords::wordset::testing::wordOfState(0x6161616161616161 + n, 0x0123456789ABCDEF);
     }
     for (size_t n = 0; n < kCount; ++n) words.views.emplace_back(words.text.data() + 16 * n, 16);
     return words;
@@ -121,15 +115,27 @@ const Words& wordsOfOneCode() {
   return words;
 }
 
-int64_t buildWordSet(const Words& words) {
+// The words with the codes the set stores, hashed beforehand, in batches of
+// the size the word phase hands the set.
+std::vector<KnownWord> knownWordsOf(const Words& words) {
+  std::vector<KnownWord> known;
+  known.reserve(words.views.size());
+  for (std::string_view word : words.views) known.push_back({word, monowords::wordset::storedCodeOf(word)});
+  return known;
+}
+
+int64_t buildWordSet(const std::vector<KnownWord>& known) {
+  constexpr size_t kBatch = monowords::text::WindowedSplit::kMaxTokens;
   HashSet set = monowords::wordset::initHashSet(64);
-  for (std::string_view word : words.views) monowords::wordset::incl(set, word);
+  for (size_t first = 0; first < known.size(); first += kBatch) {
+    monowords::wordset::inclKnown(set, std::span(known).subspan(first, std::min(kBatch, known.size() - first)));
+  }
   return set.counter;
 }
 
-int64_t buildUnorderedSet(const Words& words) {
+int64_t buildUnorderedSet(const std::vector<KnownWord>& known) {
   std::unordered_set<std::string> set;
-  for (std::string_view word : words.views) set.insert(std::string(word));
+  for (const KnownWord& word : known) set.insert(std::string(word.word));
   return static_cast<int64_t>(set.size());
 }
 
@@ -142,7 +148,7 @@ int64_t statusKiB(const char* field) {
 }
 
 // Peak resident memory added by build, in MiB, or -1 when it cannot be measured.
-double peakMiBOf(int64_t (*build)(const Words&), const Words& words) {
+double peakMiBOf(int64_t (*build)(const std::vector<KnownWord>&), const std::vector<KnownWord>& words) {
   malloc_trim(0);  // memory freed by earlier runs must not be reused already resident
   int channel[2];
   if (pipe(channel) != 0) return -1;
@@ -172,12 +178,13 @@ double peakMiBOf(int64_t (*build)(const Words&), const Words& words) {
   return growth < 0 ? -1 : static_cast<double>(growth) / 1024;
 }
 
-void runInsertions(benchmark::State& state, int64_t (*build)(const Words&), const Words& words) {
+void runInsertions(benchmark::State& state, int64_t (*build)(const std::vector<KnownWord>&), const Words& text) {
+  const std::vector<KnownWord> words = knownWordsOf(text);
   state.counters["peak_MiB"] = peakMiBOf(build, words);
   int64_t distinct = 0;
   for (auto _ : state) distinct = build(words);
   state.counters["distinct"] = static_cast<double>(distinct);
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words.views.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words.size()));
 }
 
 void BM_WordSetDistinct10M(benchmark::State& state) { runInsertions(state, buildWordSet, distinctWords()); }
