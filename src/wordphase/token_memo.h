@@ -27,7 +27,8 @@ class TokenMemo {
  public:
   // The bytes a lookup may read from the start of a token, past its end.
   static constexpr size_t kKeyBytes = 16;
-  // Longer tokens are never remembered; their length would not fit a slot.
+  // Longer tokens are never looked up nor remembered: their length would
+  // not fit a slot's 32 bits, and would spill into the hash beside it.
   static constexpr size_t kMaxTokenBytes = size_t{1} << 30;
   static constexpr size_t kProbeLimit = 16;
 
@@ -63,8 +64,10 @@ class TokenMemo {
   // that its word reaches the set before any later token is looked up in
   // the set. hash is its memo hash (see MemoHashes); the token must be
   // readable for kKeyBytes bytes, or be empty, and its bytes must stay where
-  // they are as long as the memo lives.
+  // they are as long as the memo lives. A token longer than kMaxTokenBytes
+  // is never known.
   bool findOrRemember(std::string_view token, uint32_t hash) {
+    if (token.size() > kMaxTokenBytes) [[unlikely]] return false;
     const KeyHalves key = keyOf(token);
     const uint64_t meta = uint64_t{hash} << 32 | (token.size() + 1);
     Slot* const table = slots();
@@ -77,7 +80,7 @@ class TokenMemo {
           return true;
         }
       } else if (slot.meta == 0) {
-        if (token.size() <= kMaxTokenBytes) remember(slot, key, meta, token.data());
+        remember(slot, key, meta, token.data());
         return false;
       }
     }
@@ -87,7 +90,7 @@ class TokenMemo {
     // a memo that cannot grow keeps up with the text.
     if (mayGrow()) {
       grow();
-    } else if (token.size() <= kMaxTokenBytes) {
+    } else {
       table[hash & mask_] = Slot{key, meta, token.data()};
     }
     return false;

@@ -173,5 +173,23 @@ TEST(TokenMemo, WithoutGrowthANewTokenTakesTheHomeSlotOfAnOldOne) {
   }
 }
 
+TEST(TokenMemo, ATokenTooLongForASlotIsNeverKnownNorRead) {
+  // A slot keeps the length beside the hash, in 32 bits: a token 2^32 bytes
+  // longer than a remembered one, with the same key bytes and an odd hash,
+  // would match that slot's length and hash. The memo must not take it for
+  // the short one, nor compare the bytes it does not have: the view reaches
+  // far past the buffer, whose first bytes are all the memo may read.
+  Tokens kept;
+  const std::string_view shortToken = kept.add("abcd", '\0');
+  const uint32_t oddHash = 0x12345679;
+  TokenMemo memo(16, 16);
+  EXPECT_FALSE(memo.findOrRemember(shortToken, oddHash));
+  ASSERT_TRUE(memo.findOrRemember(shortToken, oddHash));
+  const std::string_view tooLong(shortToken.data(), shortToken.size() + (size_t{1} << 32));
+  EXPECT_FALSE(memo.findOrRemember(tooLong, oddHash));
+  EXPECT_FALSE(memo.findOrRemember(tooLong, oddHash)) << "and it is not remembered either";
+  EXPECT_EQ(memo.size(), 1u);
+}
+
 }  // namespace
 }  // namespace monowords::wordphase
