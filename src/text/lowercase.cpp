@@ -10,6 +10,7 @@
 
 #include "runtime/frames.h"
 #include "runtime/byte_load.h"
+#include "runtime/read_ahead.h"
 #include "text/lower_tables.h"
 
 namespace monowords::text {
@@ -285,6 +286,8 @@ bool isKnownLower(std::string_view text) {
   }
   return true;
 }
+
+static_assert(kPaddedReadBytes <= runtime::kReadAheadBytes, "a short text is read in one block");
 
 PaddedCase lowerAsciiPaddedAt(runtime::ReusedFrame& frame, std::string_view text, char* out) {
   if (text.size() >= kPaddedReadBytes || text.empty()) {

@@ -7,19 +7,26 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/cpu_features.h"
-#include "support/named_routine.h"
+#include "support/runnable_kernels.h"
+#include "wordphase/kernels/kernels.h"
 
 namespace monowords::wordphase {
 namespace {
 
-using NamedHashes = ::monowords::testing::NamedRoutine<MemoHashes>;
+// A memo hash by the name of the first path that uses it.
+struct NamedHashes {
+  const char* name;
+  MemoHashes routine;
+};
 
+// Every memo hash this processor can run, each once.
 std::vector<NamedHashes> availableHashes() {
-  std::vector<NamedHashes> hashes = {{"plain", memoHashesPlain}};
-#if defined(__x86_64__)
-  if (runtime::detectCpuFeatures().sse42) hashes.push_back({"crc32", memoHashesCrc32});
-#endif
+  std::vector<NamedHashes> hashes;
+  for (const WordPhaseKernels* path : testing::runnableKernelPaths()) {
+    const bool seen = std::any_of(hashes.begin(), hashes.end(),
+                                  [&](const NamedHashes& h) { return h.routine == path->memoHashes; });
+    if (!seen) hashes.push_back({path->name, path->memoHashes});
+  }
   return hashes;
 }
 
