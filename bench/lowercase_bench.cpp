@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_support.h"
 #include "runtime/frames.h"
-#include "runtime/read_ahead.h"
 #include "text/lowercase.h"
 #include "text/lowercase_reference.h"
 
 namespace {
 
+using monowords::bench::PackedWords;
+using monowords::bench::packWords;
 using monowords::runtime::ReusedFrame;
 using monowords::text::kToLowerSite;
 using monowords::text::lowerAsciiPaddedAt;
@@ -34,25 +36,11 @@ const std::vector<std::string> kGreek = {"Αθήνα", "ΣΟΦΙΑ", "λόγος
 const std::vector<std::string> kIllFormed = {"\xC3", "abc\x80\x80", "\xFE\xFF", "\xE9\x80",
                                              "\xC0\x80x", "\xF8\x88\x80\x80\x80", "A\xC3\x41", "\xED\xA0\x80"};
 
-// The tokens one after another in one text, as the split leaves them, with
-// the room past the last that the word phase's routines may read.
-struct PackedTokens {
-  std::string text;
-  std::vector<std::string_view> tokens;
+// The longest of the tokens.
+size_t longestOf(const std::vector<std::string>& tokens) {
   size_t longest = 0;
-};
-
-PackedTokens packed(const std::vector<std::string>& tokens) {
-  PackedTokens out;
-  for (const std::string& token : tokens) out.text += token + " ";
-  out.text.append(monowords::runtime::kReadAheadBytes, ' ');
-  size_t at = 0;
-  for (const std::string& token : tokens) {
-    out.tokens.emplace_back(out.text.data() + at, token.size());
-    at += token.size() + 1;
-    out.longest = std::max(out.longest, token.size());
-  }
-  return out;
+  for (const std::string& token : tokens) longest = std::max(longest, token.size());
+  return longest;
 }
 
 void countBytes(benchmark::State& state, const std::vector<std::string>& tokens) {
@@ -73,22 +61,22 @@ void plainRoute(benchmark::State& state, const std::vector<std::string>* tokens)
 // The read that sorts each token, lowercasing the short ASCII ones with
 // capitals on the way.
 void sortingRead(benchmark::State& state, const std::vector<std::string>* tokens) {
-  const PackedTokens text = packed(*tokens);
+  const PackedWords text = packWords(*tokens);
   ReusedFrame frame(kToLowerSite);
   std::string out(monowords::text::kPaddedReadBytes, '\0');
   for (auto _ : state) {
-    for (const std::string_view token : text.tokens) benchmark::DoNotOptimize(lowerAsciiPaddedAt(frame, token, out.data()));
+    for (const std::string_view token : text.words) benchmark::DoNotOptimize(lowerAsciiPaddedAt(frame, token, out.data()));
   }
   countBytes(state, *tokens);
 }
 
 // The conversion of each token into room of the worst case's size.
 void conversion(benchmark::State& state, const std::vector<std::string>* tokens) {
-  const PackedTokens text = packed(*tokens);
+  const PackedWords text = packWords(*tokens);
   ReusedFrame frame(kToLowerSite);
-  std::string out(lowerRoomFor(text.longest), '\0');
+  std::string out(lowerRoomFor(longestOf(*tokens)), '\0');
   for (auto _ : state) {
-    for (const std::string_view token : text.tokens) {
+    for (const std::string_view token : text.words) {
       benchmark::DoNotOptimize(toLowerAt(frame, token, out.data()));
       benchmark::ClobberMemory();
     }

@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/cpu_features.h"
+#include "bench_support.h"
 #include "text/split.h"
 #include "wordphase/kernels/kernels.h"
 
 namespace {
 
+using monowords::bench::registerForEachPath;
 using monowords::text::WindowedSplit;
-using monowords::wordphase::kernelPaths;
 using monowords::wordphase::WordPhaseKernels;
 
 // 16 MiB of words of 1 to 12 letters, mostly separated by blanks, with a
@@ -62,17 +62,10 @@ void runSplit(benchmark::State& state, const WordPhaseKernels* path, const std::
   state.SetBytesProcessed(static_cast<int64_t>(text->size()) * state.iterations());
 }
 
-// One benchmark per path and text, for the paths this processor runs.
 const bool kRegistered = [] {
-  const monowords::runtime::CpuFeatures cpu = monowords::runtime::detectCpuFeatures();
-  for (const WordPhaseKernels* path : kernelPaths()) {
-    if (!cpu.hasAll(path->needs)) continue;
-    benchmark::RegisterBenchmark((std::string("BM_SplitProse/") + path->name).c_str(), runSplit, path, &proseText())
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("BM_SplitLongLines/") + path->name).c_str(), runSplit, path,
-                                 &longLineText())
-        ->Unit(benchmark::kMillisecond);
-  }
+  const auto inMilliseconds = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
+  registerForEachPath("BM_SplitProse", inMilliseconds, runSplit, &proseText());
+  registerForEachPath("BM_SplitLongLines", inMilliseconds, runSplit, &longLineText());
   return true;
 }();
 

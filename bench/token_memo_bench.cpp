@@ -10,43 +10,34 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/cpu_features.h"
-#include "runtime/read_ahead.h"
+#include "bench_support.h"
 #include "wordphase/kernels/kernels.h"
 #include "wordphase/token_memo.h"
 
 namespace {
 
-using monowords::wordphase::kernelPaths;
+using monowords::bench::PackedWords;
+using monowords::bench::packWords;
+using monowords::bench::registerForEachPath;
 using monowords::wordphase::TokenMemo;
 using monowords::wordphase::WordPhaseKernels;
 
-// count tokens drawn at random from distinct ones of 2 to 12 letters (and
-// some of 20 to 40), one after another in a text with the room the memo may
-// read after the last.
+// Distinct tokens of 2 to 12 letters (and some of 20 to 40), laid out as the
+// split leaves them, and count tokens drawn from them at random.
 struct Tokens {
-  std::string text;
-  std::vector<std::string_view> distinct;
+  PackedWords distinct;
   std::vector<std::string_view> drawn;
 };
 
 Tokens tokensOf(size_t distinct, size_t count) {
   std::mt19937_64 random(distinct);
-  Tokens tokens;
-  std::vector<size_t> lengths(distinct);
-  size_t total = 0;
-  for (size_t& length : lengths) {
-    length = random() % 16 == 0 ? 20 + random() % 21 : 2 + random() % 11;
-    total += length;
+  std::vector<std::string> words(distinct);
+  for (std::string& word : words) {
+    const size_t length = random() % 16 == 0 ? 20 + random() % 21 : 2 + random() % 11;
+    for (size_t i = 0; i < length; ++i) word.push_back(static_cast<char>('a' + random() % 26));
   }
-  tokens.text.resize(total + monowords::runtime::kReadAheadBytes);
-  for (char& byte : tokens.text) byte = static_cast<char>('a' + random() % 26);
-  size_t at = 0;
-  for (const size_t length : lengths) {
-    tokens.distinct.emplace_back(tokens.text.data() + at, length);
-    at += length;
-  }
-  for (size_t i = 0; i < count; ++i) tokens.drawn.push_back(tokens.distinct[random() % distinct]);
+  Tokens tokens{packWords(words), {}};
+  for (size_t i = 0; i < count; ++i) tokens.drawn.push_back(tokens.distinct.words[random() % distinct]);
   return tokens;
 }
 
@@ -73,8 +64,8 @@ void runKnownLookups(benchmark::State& state, const WordPhaseKernels* path) {
   while (slots < 4 * distinct) slots *= 2;
   TokenMemo memo(slots, slots);
   std::vector<uint32_t> hashes(distinct);
-  path->memoHashes(tokens.distinct.data(), distinct, hashes.data());
-  for (size_t i = 0; i < distinct; ++i) memo.findOrRemember(tokens.distinct[i], hashes[i]);
+  path->memoHashes(tokens.distinct.words.data(), distinct, hashes.data());
+  for (size_t i = 0; i < distinct; ++i) memo.findOrRemember(tokens.distinct.words[i], hashes[i]);
   std::vector<uint32_t> windowHashes(kWindowTokens + kAhead, 0);
   path->memoHashes(tokens.drawn.data(), kWindowTokens, windowHashes.data());
   for (auto _ : state) {
@@ -88,17 +79,11 @@ void runKnownLookups(benchmark::State& state, const WordPhaseKernels* path) {
   state.SetItemsProcessed(static_cast<int64_t>(kWindowTokens) * state.iterations());
 }
 
-// One benchmark per path this processor runs.
 const bool kRegistered = [] {
-  const monowords::runtime::CpuFeatures cpu = monowords::runtime::detectCpuFeatures();
-  for (const WordPhaseKernels* path : kernelPaths()) {
-    if (!cpu.hasAll(path->needs)) continue;
-    benchmark::RegisterBenchmark((std::string("BM_MemoHashes/") + path->name).c_str(), runMemoHashes, path);
-    benchmark::RegisterBenchmark((std::string("BM_KnownLookups/") + path->name).c_str(), runKnownLookups, path)
-        ->ArgName("distinct")
-        ->Arg(10000)
-        ->Arg(2000000);
-  }
+  registerForEachPath("BM_MemoHashes", [](benchmark::internal::Benchmark*) {}, runMemoHashes);
+  registerForEachPath(
+      "BM_KnownLookups", [](benchmark::internal::Benchmark* b) { b->ArgName("distinct")->Arg(10000)->Arg(2000000); },
+      runKnownLookups);
   return true;
 }();
 

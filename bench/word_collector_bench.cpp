@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "monotone.h"
-#include "runtime/cpu_features.h"
 #include "wordphase/kernels/kernels.h"
 #include "wordphase/word_collector.h"
 #include "wordset/word_set.h"
 
 namespace {
 
-using monowords::wordphase::kernelPaths;
+using monowords::bench::registerForEachPath;
 using monowords::wordphase::WordCollector;
 using monowords::wordphase::WordPhaseKernels;
 
@@ -73,18 +73,10 @@ void runCollector(benchmark::State& state, const WordPhaseKernels* path, const s
   state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
 }
 
-// One benchmark per path this processor runs and text.
 const bool kRegistered = [] {
-  const monowords::runtime::CpuFeatures cpu = monowords::runtime::detectCpuFeatures();
-  for (const WordPhaseKernels* path : kernelPaths()) {
-    if (!cpu.hasAll(path->needs)) continue;
-    benchmark::RegisterBenchmark((std::string("BM_CollectProse/") + path->name).c_str(), runCollector, path,
-                                 &proseText)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("BM_CollectWordList/") + path->name).c_str(), runCollector, path,
-                                 &wordListText)
-        ->Unit(benchmark::kMillisecond);
-  }
+  const auto inMilliseconds = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
+  registerForEachPath("BM_CollectProse", inMilliseconds, runCollector, &proseText);
+  registerForEachPath("BM_CollectWordList", inMilliseconds, runCollector, &wordListText);
   return true;
 }();
 
