@@ -29,8 +29,9 @@ class TokenMemo {
   // token's length.
   static constexpr size_t kKeyBytes = 16;
   static_assert(kKeyBytes <= runtime::kReadAheadBytes);
-  // Longer tokens are never looked up nor remembered: their length would
-  // not fit a slot's 32 bits, and would spill into the hash beside it.
+  // Longer tokens are never remembered nor found: their length would not
+  // fit a slot's 32 bits, and spills into the hash beside it, so that such a
+  // token can seem to have the length of a shorter one.
   static constexpr size_t kMaxTokenBytes = size_t{1} << 30;
   static constexpr size_t kProbeLimit = 16;
 
@@ -78,7 +79,6 @@ class TokenMemo {
   // where they are as long as the memo lives. A token longer than
   // kMaxTokenBytes is never known.
   bool findOrRemember(std::string_view token, uint32_t hash) {
-    if (token.size() > kMaxTokenBytes) [[unlikely]] return false;
     const KeyHalves key = keyOf(token);
     const uint64_t meta = uint64_t{hash} << 32 | (token.size() + 1);
     Slot* const table = slots();
@@ -87,11 +87,12 @@ class TokenMemo {
       Slot& slot = table[i];
       if (slot.meta == meta) {
         if (((slot.key.low ^ key.low) | (slot.key.high ^ key.high)) == 0 &&
-            (token.size() <= kKeyBytes || sameAfterKey(slot.bytes, token.data(), token.size()))) {
+            (token.size() <= kKeyBytes ||
+             (token.size() <= kMaxTokenBytes && sameAfterKey(slot.bytes, token.data(), token.size())))) {
           return true;
         }
       } else if (slot.meta == 0) {
-        remember(slot, key, meta, token.data());
+        if (token.size() <= kMaxTokenBytes) remember(slot, key, meta, token.data());
         return false;
       }
     }
@@ -101,7 +102,7 @@ class TokenMemo {
     // a memo that cannot grow keeps up with the text.
     if (mayGrow()) {
       grow();
-    } else {
+    } else if (token.size() <= kMaxTokenBytes) {
       table[hash & mask_] = Slot{key, meta, token.data()};
     }
     return false;
