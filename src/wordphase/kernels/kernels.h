@@ -16,7 +16,7 @@
 namespace monowords::wordphase {
 
 struct WordPhaseKernels {
-  const char* name;               // the path, for messages
+  const char* name;               // the path's file name, for messages
   runtime::CpuFeatures needs;     // what the processor must offer to run it
   text::SeparatorScan scanSeparators;
   MemoHashes memoHashes;

@@ -126,7 +126,7 @@ MW_TARGET_AVX2 void hashEachAvx2(const std::string_view* words, size_t count, Ha
 }  // namespace
 
 const WordPhaseKernels kX86_64Avx2{
-    .name = "x86-64 AVX2",
+    .name = "x86_64_avx2",
     .needs = {.avx2 = true, .sse42 = true},
     .scanSeparators = scanSeparatorsAvx2,
     .memoHashes = memoHashesCrc32,

@@ -27,7 +27,7 @@ MW_TARGET_SSE42 void memoHashesCrc32(const std::string_view* tokens, size_t coun
 }
 
 const WordPhaseKernels kX86_64Sse42{
-    .name = "x86-64 SSE4.2",
+    .name = "x86_64_sse42",
     .needs = {.sse42 = true},
     .scanSeparators = scanSeparatorsBaseline,
     .memoHashes = memoHashesCrc32,
