@@ -23,10 +23,17 @@ using monowords::bench::registerForEachPath;
 using monowords::wordphase::WordPhaseKernels;
 using monowords::wordset::HashCode;
 
-// 4096 random lowercase words whose lengths lie in [shortest, longest].
+// A batch of words, about as many as a window of prose holds.
+constexpr size_t kBatchWords = 4096;
+// Batches of other words in turn: the lengths of one batch, timed again and
+// again, would be learnt by the branch predictor, which makes a hash that
+// branches on the length look faster than it is on a text.
+constexpr size_t kBatches = 64;
+
+// Random lowercase words whose lengths lie in [shortest, longest].
 std::vector<std::string> wordsOfLength(size_t shortest, size_t longest) {
   std::mt19937_64 random(shortest * 1000 + longest);
-  std::vector<std::string> words(4096);
+  std::vector<std::string> words(kBatches * kBatchWords);
   for (std::string& word : words) {
     const size_t length = shortest + random() % (longest - shortest + 1);
     for (size_t i = 0; i < length; ++i) word.push_back(static_cast<char>('a' + random() % 26));
@@ -37,15 +44,18 @@ std::vector<std::string> wordsOfLength(size_t shortest, size_t longest) {
 void runBatch(benchmark::State& state, const WordPhaseKernels* path) {
   const PackedWords packed =
       packWords(wordsOfLength(static_cast<size_t>(state.range(0)), static_cast<size_t>(state.range(1))));
-  std::vector<HashCode> codes(packed.words.size());
+  std::vector<HashCode> codes(kBatchWords);
   monowords::runtime::ReusedFrame frame(monowords::wordset::kHashSite);
+  size_t batch = 0;
   for (auto _ : state) {
-    monowords::wordset::hashEach(frame, path->hashEach, packed.words.data(), packed.words.size(), codes.data());
+    const std::string_view* words = packed.words.data() + batch * kBatchWords;
+    monowords::wordset::hashEach(frame, path->hashEach, words, kBatchWords, codes.data());
     benchmark::DoNotOptimize(codes.data());
     benchmark::ClobberMemory();
+    batch = (batch + 1) % kBatches;
   }
-  state.SetBytesProcessed(static_cast<int64_t>(packed.wordBytes) * state.iterations());
-  state.SetItemsProcessed(static_cast<int64_t>(packed.words.size()) * state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(packed.wordBytes / kBatches) * state.iterations());
+  state.SetItemsProcessed(static_cast<int64_t>(kBatchWords) * state.iterations());
 }
 
 const bool kRegistered = [] {
