@@ -1,20 +1,29 @@
-// Lowercasing typical tokens by the fast route (ASCII words at a time, the
-// direct lookup table, a reused output buffer) against the plain route
-// (decode, two binary searches, encode, a new string per token).
+// Lowercasing typical tokens by the routines the word phase runs: the one
+// read that sorts a short token (lowercase ASCII, ASCII with capitals, or
+// other) and lowercases the ASCII ones with capitals, and the conversion
+// into room of the worst case's size; against the plain route (decode, two
+// binary searches, encode, a new string per token).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench_support.h"
+#include "runtime/frames.h"
 #include "text/lowercase.h"
 #include "text/lowercase_reference.h"
 
 namespace {
 
-using monowords::text::isLowerAscii;
-using monowords::text::LowerBuffer;
-using monowords::text::toLower;
-using monowords::text::toLowerInto;
+using monowords::bench::PackedWords;
+using monowords::bench::packWords;
+using monowords::runtime::KeptFrame;
+using monowords::text::kToLowerSite;
+using monowords::text::lowerAsciiPaddedAt;
+using monowords::text::lowerRoomFor;
+using monowords::text::toLowerAt;
 using monowords::text::toLowerReference;
 
 const std::vector<std::string> kShortAscii = {"the", "of", "and", "word", "set", "is", "monotone", "a"};
@@ -26,6 +35,13 @@ const std::vector<std::string> kGreek = {"Αθήνα", "ΣΟΦΙΑ", "λόγος
                                          "και", "ΑΛΦΑΒΗΤΟ", "Ωμέγα", "ψυχή"};
 const std::vector<std::string> kIllFormed = {"\xC3", "abc\x80\x80", "\xFE\xFF", "\xE9\x80",
                                              "\xC0\x80x", "\xF8\x88\x80\x80\x80", "A\xC3\x41", "\xED\xA0\x80"};
+
+// The longest of the tokens.
+size_t longestOf(const std::vector<std::string>& tokens) {
+  size_t longest = 0;
+  for (const std::string& token : tokens) longest = std::max(longest, token.size());
+  return longest;
+}
 
 void countBytes(benchmark::State& state, const std::vector<std::string>& tokens) {
   int64_t bytes = 0;
@@ -42,31 +58,28 @@ void plainRoute(benchmark::State& state, const std::vector<std::string>* tokens)
   countBytes(state, *tokens);
 }
 
-// The fast route into one reused buffer, as the word phase uses it.
-void fastRoute(benchmark::State& state, const std::vector<std::string>* tokens) {
-  LowerBuffer buffer;
+// The read that sorts each token, lowercasing the short ASCII ones with
+// capitals on the way.
+void sortingRead(benchmark::State& state, const std::vector<std::string>* tokens) {
+  const PackedWords text = packWords(*tokens);
+  KeptFrame frame(kToLowerSite);
+  std::string out(monowords::text::kPaddedReadBytes, '\0');
   for (auto _ : state) {
-    for (const std::string& token : *tokens) benchmark::DoNotOptimize(toLowerInto(token, buffer));
+    for (const std::string_view token : text.words) benchmark::DoNotOptimize(lowerAsciiPaddedAt(token, out.data(), frame));
   }
   countBytes(state, *tokens);
 }
 
-// The fast route that skips tokens already lowercase ASCII.
-void fastRouteSkippingLowerAscii(benchmark::State& state, const std::vector<std::string>* tokens) {
-  LowerBuffer buffer;
+// The conversion of each token into room of the worst case's size.
+void conversion(benchmark::State& state, const std::vector<std::string>* tokens) {
+  const PackedWords text = packWords(*tokens);
+  KeptFrame frame(kToLowerSite);
+  std::string out(lowerRoomFor(longestOf(*tokens)), '\0');
   for (auto _ : state) {
-    for (const std::string& token : *tokens) {
-      std::string_view word = isLowerAscii(token) ? std::string_view(token) : toLowerInto(token, buffer);
-      benchmark::DoNotOptimize(word);
+    for (const std::string_view token : text.words) {
+      benchmark::DoNotOptimize(toLowerAt(token, out.data(), frame));
+      benchmark::ClobberMemory();
     }
-  }
-  countBytes(state, *tokens);
-}
-
-// The fast conversion returning a new string per token.
-void fastRouteNewString(benchmark::State& state, const std::vector<std::string>* tokens) {
-  for (auto _ : state) {
-    for (const std::string& token : *tokens) benchmark::DoNotOptimize(toLower(token));
   }
   countBytes(state, *tokens);
 }
@@ -79,8 +92,7 @@ void fastRouteNewString(benchmark::State& state, const std::vector<std::string>*
   BENCHMARK_CAPTURE(route, illFormed, &kIllFormed)
 
 LOWERCASE_CASES(plainRoute);
-LOWERCASE_CASES(fastRoute);
-LOWERCASE_CASES(fastRouteSkippingLowerAscii);
-LOWERCASE_CASES(fastRouteNewString);
+LOWERCASE_CASES(sortingRead);
+LOWERCASE_CASES(conversion);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Splitting a text at whitespace: the 16-bytes-at-a-time scan against a scan
-// that tests one byte at a time, on prose-like text and on a text of long
-// lines without a separator.
+// Splitting a text at whitespace as the word phase does, a window at a time,
+// with the separator scan of every path this processor runs: on prose-like
+// text and on a text of long lines without a separator.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,14 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/cpu_features.h"
-#include "text/separator_scan.h"
+#include "bench_support.h"
 #include "text/split.h"
+#include "wordphase/kernels/kernels.h"
 
 namespace {
 
-using monowords::text::isSeparator;
+using monowords::bench::registerForEachPath;
 using monowords::text::WindowedSplit;
+using monowords::wordphase::WordPhaseKernels;
 
 // 16 MiB of words of 1 to 12 letters, mostly separated by blanks, with a
 // line feed now and then and some doubled separators: empty tokens too.
@@ -46,50 +47,26 @@ const std::string& longLineText() {
   return text;
 }
 
-// The same tokens, found by testing every byte in turn.
-template <typename OnToken>
-void splitByteByByte(std::string_view text, OnToken&& onToken) {
-  size_t start = 0;
-  for (size_t position = 0; position < text.size(); ++position) {
-    if (isSeparator(static_cast<unsigned char>(text[position]))) {
-      onToken(text.substr(start, position - start));
-      start = position + 1;
-    }
-  }
-  onToken(text.substr(start));
-}
-
-template <bool kByteByByte>
-void runSplit(benchmark::State& state, const std::string& text) {
+void runSplit(benchmark::State& state, const WordPhaseKernels* path, const std::string* text) {
+  WindowedSplit split(path->scanSeparators);
   for (auto _ : state) {
     uint64_t tokens = 0;
     uint64_t bytes = 0;
-    auto onToken = [&](std::string_view token) {
-      ++tokens;
-      bytes += token.size();
-    };
-    if constexpr (kByteByByte) {
-      splitByteByByte(text, onToken);
-    } else {
-      static WindowedSplit split(monowords::text::separatorScanFor(monowords::runtime::detectCpuFeatures()));
-      split.split(text, [&](std::span<const std::string_view> group) {
-        for (const std::string_view token : group) onToken(token);
-      });
-    }
+    split.split(*text, [&](std::span<const std::string_view> group) {
+      tokens += group.size();
+      for (const std::string_view token : group) bytes += token.size();
+    });
     benchmark::DoNotOptimize(tokens);
     benchmark::DoNotOptimize(bytes);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(text->size()) * state.iterations());
 }
 
-void BM_SplitProse(benchmark::State& state) { runSplit<false>(state, proseText()); }
-void BM_SplitProseByteByByte(benchmark::State& state) { runSplit<true>(state, proseText()); }
-void BM_SplitLongLines(benchmark::State& state) { runSplit<false>(state, longLineText()); }
-void BM_SplitLongLinesByteByByte(benchmark::State& state) { runSplit<true>(state, longLineText()); }
-
-BENCHMARK(BM_SplitProse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SplitProseByteByByte)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SplitLongLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SplitLongLinesByteByByte)->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+  const auto inMilliseconds = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
+  registerForEachPath("BM_SplitProse", inMilliseconds, runSplit, &proseText());
+  registerForEachPath("BM_SplitLongLines", inMilliseconds, runSplit, &longLineText());
+  return true;
+}();
 
 }  // namespace

@@ -54,10 +54,7 @@ void main() {
   int64_t textBytes = 0;
   for (const runtime::FileText& text : texts) textBytes = runtime::checkedAdd(textBytes, text.size());
   // Each word on its way into the set is tested with isMonotone, in the
-  // cache, and a new one is stored with the answer as its mark. The
-  // collector's words are readable past their ends, as the padded test
-  // needs.
-  static_assert(wordset::kBatchReadBytes >= kMonotoneReadBytes);
+  // cache, and a new one is stored with the answer as its mark.
   wordphase::WordCollector collector(words, textBytes, &markMonotonePadded);
   for (const runtime::FileText& text : texts) {
     // The texts stay until the words are printed, so the set refers to the

@@ -7,6 +7,7 @@
 #endif
 
 #include "runtime/frames.h"
+#include "runtime/read_ahead.h"
 
 namespace monowords {
 
@@ -22,8 +23,8 @@ bool neverDecreases(std::string_view word) {
   return true;
 }
 
-// The test of a word readable for kMonotoneReadBytes bytes, which records
-// its lines in the frame of the batch.
+// The test of a word readable as runtime::kReadAheadBytes asks, which
+// records its lines in the frame of the batch.
 inline bool neverDecreasesPadded(runtime::FrameScope& frame, std::string_view word) {
 #if defined(__x86_64__)
   // Bit i of a block's answer says that the byte after byte i is no smaller.
@@ -36,7 +37,7 @@ inline bool neverDecreasesPadded(runtime::FrameScope& frame, std::string_view wo
     const auto noSmaller = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(next, bytes), next));
     return static_cast<uint32_t>(noSmaller) & 0x7FFF;
   };
-  static_assert(15 + 16 <= kMonotoneReadBytes);
+  static_assert(15 + 16 <= runtime::kReadAheadBytes);
   // A word of no pair is not read: the empty word may lie anywhere.
   if (const size_t length = word.size(); length >= 2 && length <= 31) {
     const uint32_t noSmaller = answer(word.data()) | answer(word.data() + 15) << 15;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/read_ahead.h"
+
 namespace monowords {
 namespace {
 
@@ -17,11 +19,11 @@ struct MonotoneCase {
   bool monotone;
 };
 
-// The word at the start of a buffer readable for kMonotoneReadBytes bytes
-// past its end, where the bytes after it are filler.
+// The word at the start of a buffer readable for runtime::kReadAheadBytes
+// bytes past its end, where the bytes after it are filler.
 class PaddedWord {
  public:
-  PaddedWord(std::string_view word, char filler) : bytes_(word.size() + kMonotoneReadBytes, filler) {
+  PaddedWord(std::string_view word, char filler) : bytes_(word.size() + runtime::kReadAheadBytes, filler) {
     std::copy(word.begin(), word.end(), bytes_.begin());
     length_ = word.size();
   }

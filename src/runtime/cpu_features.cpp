@@ -6,8 +6,9 @@ CpuFeatures detectCpuFeatures() noexcept {
   CpuFeatures features;
 #if defined(__x86_64__)
   __builtin_cpu_init();
-  // The AVX2 routines also use BMI1 and BMI2 (tzcnt, blsr), which every
-  // processor with AVX2 so far has had, but which are separate flags.
+  // The instruction sets of MW_TARGET_AVX2: BMI1, BMI2 and popcnt (tzcnt,
+  // blsr) have come with AVX2 on every processor so far, but are flags of
+  // their own.
   features.avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
                   __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
   features.sse42 = __builtin_cpu_supports("sse4.2");

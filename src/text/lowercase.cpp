@@ -10,6 +10,7 @@
 
 #include "runtime/frames.h"
 #include "runtime/byte_load.h"
+#include "runtime/read_ahead.h"
 #include "text/lower_tables.h"
 
 namespace monowords::text {
@@ -286,6 +287,8 @@ bool isKnownLower(std::string_view text) {
   }
   return true;
 }
+
+static_assert(kPaddedReadBytes <= runtime::kReadAheadBytes, "a short text is read in one block");
 
 template <typename FrameAs>
 PaddedCase lowerAsciiPaddedAt(std::string_view text, char* out, FrameAs&& frameAs) {

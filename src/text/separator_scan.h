@@ -1,18 +1,18 @@
 // Finding every separator of a stretch of text, many bytes at a time, and
 // writing their positions to an array: the split's inner loop, apart from
-// the tokens it delimits, so that it runs without a branch per token.
+// the tokens it delimits, so that it runs without a branch per token. The
+// scans themselves depend on the processor; the word phase picks one
+// (wordphase/kernels/).
 #pragma once
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 #include <emmintrin.h>
-#elif defined(__ARM_NEON)
+#elif defined(__aarch64__)
 #include <arm_neon.h>
 #endif
 
 #include <cstddef>
 #include <cstdint>
-
-#include "runtime/cpu_features.h"
 
 namespace monowords::text {
 
@@ -31,10 +31,11 @@ inline uint32_t separatorMask16Bytewise(const char* p) {
   return mask;
 }
 
-// The same, 16 bytes at once. Vertical tab to carriage return are the five
-// bytes 0x09 to 0x0D, so one unsigned range test finds them, and one
-// comparison the blank.
-#if defined(__SSE2__)
+// The same, 16 bytes at once with the vectors every processor of the
+// architecture has: SSE2 on x86-64, NEON on arm64. Vertical tab to carriage
+// return are the five bytes 0x09 to 0x0D, so one unsigned range test finds
+// them, and one comparison the blank.
+#if defined(__x86_64__)
 inline uint32_t separatorMask16(const char* p) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
@@ -42,7 +43,7 @@ inline uint32_t separatorMask16(const char* p) {
   const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, _mm_set1_epi8(4)), fromTab);
   return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(blank, control)));
 }
-#elif defined(__ARM_NEON)
+#elif defined(__aarch64__)
 // NEON has no byte mask instruction: each half keeps one distinct bit per
 // separator byte, and adding a half's bytes gathers its eight bits.
 inline uint32_t separatorMask16(const char* p) {
@@ -66,17 +67,5 @@ inline constexpr size_t kScanSlack = 8;
 // for length + kScanSlack entries; length must fit in 32 bits. No byte
 // outside bytes[0, length) is read.
 using SeparatorScan = size_t (*)(const char* bytes, size_t length, uint32_t* positions);
-
-// The fastest scan the processor can run: 64 bytes a step with AVX2, else
-// 16 with separatorMask16 (SSE2 on every x86-64 processor, NEON on arm64).
-SeparatorScan separatorScanFor(const runtime::CpuFeatures& cpu) noexcept;
-
-// Each scan by name, so that tests can hold them against one another.
-// scanSeparatorsPlain goes byte by byte on every processor.
-size_t scanSeparatorsPlain(const char* bytes, size_t length, uint32_t* positions);
-size_t scanSeparators16(const char* bytes, size_t length, uint32_t* positions);
-#if defined(__x86_64__)
-size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions);
-#endif
 
 }  // namespace monowords::text

@@ -5,44 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace monowords::wordphase {
-namespace {
-
-using KeyHalves = TokenMemo::KeyHalves;
-
-// The last 16 bytes of a token longer than 16, which tell apart long tokens
-// that begin alike.
-inline KeyHalves tailOf(std::string_view token) {
-  KeyHalves tail;
-  std::memcpy(&tail.low, token.data() + token.size() - 16, 8);
-  std::memcpy(&tail.high, token.data() + token.size() - 8, 8);
-  return tail;
-}
-
-inline uint32_t foldMix(uint64_t x) {
-  x ^= x >> 29;
-  x *= 0xBF58476D1CE4E5B9;
-  x ^= x >> 32;
-  return static_cast<uint32_t>(x);
-}
-
-inline uint32_t plainHashOf(std::string_view token) {
-  const KeyHalves key = TokenMemo::keyOf(token);
-  uint64_t h = (key.low ^ token.size()) * 0x9E3779B97F4A7C15;
-  h = (h ^ key.high) * 0xC2B2AE3D27D4EB4F;
-  if (token.size() > TokenMemo::kKeyBytes) [[unlikely]] {
-    const KeyHalves tail = tailOf(token);
-    h = (h ^ tail.low) * 0x9E3779B97F4A7C15;
-    h = (h ^ tail.high) * 0xC2B2AE3D27D4EB4F;
-  }
-  return foldMix(h);
-}
-
-}  // namespace
 
 TokenMemo::TokenMemo(size_t firstSlots, size_t maxSlots)
     : region_(firstSlots * sizeof(Slot)), mask_(firstSlots - 1), firstSlots_(firstSlots), maxSlots_(maxSlots) {}
@@ -93,33 +56,6 @@ void TokenMemo::forget() {
   }
   mask_ = firstSlots_ - 1;
   count_ = 0;
-}
-
-void memoHashesPlain(const std::string_view* tokens, size_t count, uint32_t* hashes) {
-  for (size_t i = 0; i < count; ++i) hashes[i] = plainHashOf(tokens[i]);
-}
-
-#if defined(__x86_64__)
-__attribute__((target("sse4.2"))) void memoHashesCrc32(const std::string_view* tokens, size_t count,
-                                                       uint32_t* hashes) {
-  for (size_t i = 0; i < count; ++i) {
-    const std::string_view token = tokens[i];
-    const KeyHalves key = TokenMemo::keyOf(token);
-    uint64_t h = _mm_crc32_u64(_mm_crc32_u64(token.size(), key.low), key.high);
-    if (token.size() > TokenMemo::kKeyBytes) [[unlikely]] {
-      const KeyHalves tail = tailOf(token);
-      h = _mm_crc32_u64(_mm_crc32_u64(h, tail.low), tail.high);
-    }
-    hashes[i] = static_cast<uint32_t>(h);
-  }
-}
-#endif
-
-MemoHashes memoHashesFor([[maybe_unused]] const runtime::CpuFeatures& cpu) noexcept {
-#if defined(__x86_64__)
-  if (cpu.sse42) return memoHashesCrc32;
-#endif
-  return memoHashesPlain;
 }
 
 }  // namespace monowords::wordphase

@@ -17,17 +17,21 @@
 #include <cstring>
 #include <string_view>
 
-#include "runtime/cpu_features.h"
 #include "runtime/page_memory.h"
 #include "runtime/prefetch.h"
+#include "runtime/read_ahead.h"
 
 namespace monowords::wordphase {
 
 class TokenMemo {
  public:
-  // The bytes a lookup may read from the start of a token, past its end.
+  // The bytes of a token a slot keeps; a lookup reads them whatever the
+  // token's length.
   static constexpr size_t kKeyBytes = 16;
-  // Longer tokens are never remembered; their length would not fit a slot.
+  static_assert(kKeyBytes <= runtime::kReadAheadBytes);
+  // Longer tokens are never remembered nor found: their length would not
+  // fit a slot's 32 bits, and spills into the hash beside it, so that such a
+  // token can seem to have the length of a shorter one.
   static constexpr size_t kMaxTokenBytes = size_t{1} << 30;
   static constexpr size_t kProbeLimit = 16;
 
@@ -50,6 +54,15 @@ class TokenMemo {
     return key;
   }
 
+  // The last kKeyBytes bytes of a token longer than kKeyBytes, which tell
+  // apart long tokens that begin alike: the memo hashes mix them in.
+  static KeyHalves tailOf(std::string_view token) noexcept {
+    KeyHalves tail;
+    std::memcpy(&tail.low, token.data() + token.size() - 16, 8);
+    std::memcpy(&tail.high, token.data() + token.size() - 8, 8);
+    return tail;
+  }
+
   // Starts with firstSlots slots and doubles, when it is half full or a
   // token finds no room near its home slot, up to maxSlots (while growth is
   // allowed); both are powers of two.
@@ -62,8 +75,9 @@ class TokenMemo {
   // instead), and the caller must see to it
   // that its word reaches the set before any later token is looked up in
   // the set. hash is its memo hash (see MemoHashes); the token must be
-  // readable for kKeyBytes bytes, or be empty, and its bytes must stay where
-  // they are as long as the memo lives.
+  // readable as runtime::kReadAheadBytes asks, and its bytes must stay
+  // where they are as long as the memo lives. A token longer than
+  // kMaxTokenBytes is never known.
   bool findOrRemember(std::string_view token, uint32_t hash) {
     const KeyHalves key = keyOf(token);
     const uint64_t meta = uint64_t{hash} << 32 | (token.size() + 1);
@@ -73,7 +87,8 @@ class TokenMemo {
       Slot& slot = table[i];
       if (slot.meta == meta) {
         if (((slot.key.low ^ key.low) | (slot.key.high ^ key.high)) == 0 &&
-            (token.size() <= kKeyBytes || sameAfterKey(slot.bytes, token.data(), token.size()))) {
+            (token.size() <= kKeyBytes ||
+             (token.size() <= kMaxTokenBytes && sameAfterKey(slot.bytes, token.data(), token.size())))) {
           return true;
         }
       } else if (slot.meta == 0) {
@@ -157,18 +172,9 @@ class TokenMemo {
   bool growthAllowed_ = true;
 };
 
-// Writes the memo hash of each of count tokens to hashes. Every token must be
-// readable for TokenMemo::kKeyBytes bytes, or be empty.
+// Writes the memo hash of each of count tokens to hashes. Every token is
+// readable as runtime::kReadAheadBytes asks. The hashes differ by processor
+// (wordphase/kernels/): one memo must keep to one of them.
 using MemoHashes = void (*)(const std::string_view* tokens, size_t count, uint32_t* hashes);
-
-// With SSE4.2 the hash is made of crc32 steps; otherwise of multiplications.
-// One memo must keep to one of them.
-MemoHashes memoHashesFor(const runtime::CpuFeatures& cpu) noexcept;
-
-// Each by name, for the tests.
-void memoHashesPlain(const std::string_view* tokens, size_t count, uint32_t* hashes);
-#if defined(__x86_64__)
-void memoHashesCrc32(const std::string_view* tokens, size_t count, uint32_t* hashes);
-#endif
 
 }  // namespace monowords::wordphase

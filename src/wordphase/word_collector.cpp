@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "runtime/read_ahead.h"
+
 namespace monowords::wordphase {
 namespace {
 
+using runtime::kReadAheadBytes;
 using text::WindowedSplit;
-using wordset::kBatchReadBytes;
-
-// Every token the memo and the batch hash read in place is readable that far.
-static_assert(kBatchReadBytes >= TokenMemo::kKeyBytes && kBatchReadBytes >= text::kPaddedReadBytes);
 
 // The memo starts at 128 KiB and may grow to at most one slot per 128 bytes
 // of text (32 MiB for 128 MiB), enough for the distinct tokens of most texts.
@@ -27,21 +26,20 @@ size_t maxMemoSlots(int64_t textBytes) {
 // A window's tokens hold at most two windows of bytes (the first may have
 // begun before it) unless the first is a long one, lowercased on its own.
 // The room past them takes the whole blocks that a short token lowercased
-// at once writes, and that the batch hash reads.
-constexpr size_t kLoweredRoom = text::lowerRoomFor(2 * WindowedSplit::kWindowBytes) + kBatchReadBytes;
+// at once writes, and that the batch routines read.
+constexpr size_t kLoweredRoom = text::lowerRoomFor(2 * WindowedSplit::kWindowBytes) + kReadAheadBytes;
 
 bool isLongToken(std::string_view token) { return token.size() > WindowedSplit::kWindowBytes; }
 
 }  // namespace
 
 WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEach markEach,
-                             const runtime::CpuFeatures& cpu)
+                             const WordPhaseKernels& kernels)
     : words_(words),
       markEach_(markEach),
-      split_(text::separatorScanFor(cpu)),
+      kernels_(kernels),
+      split_(kernels.scanSeparators),
       memo_(kFirstMemoSlots, maxMemoSlots(textBytes)),
-      memoHashesOf_(memoHashesFor(cpu)),
-      hashEach_(wordset::hashEachFor(cpu)),
       lowerFrame_(text::kToLowerSite),
       memoHashes_(kMaxTokens + kAhead),
       queued_(kMaxTokens),
@@ -52,12 +50,11 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEac
       lowered_(kLoweredRoom) {}
 
 void WordCollector::addText(std::string_view text, TextStays stays) {
-  textLasts_ = stays == TextStays::whileTheSetLives;
   const char* end = text.data() + text.size();
-  split_.split(text, [&](std::span<const std::string_view> tokens) { addTokens(tokens, end); });
+  split_.split(text, [&](std::span<const std::string_view> tokens) { addTokens(tokens, end, stays); });
 }
 
-void WordCollector::addTokens(std::span<const std::string_view> tokens, const char* textEnd) {
+void WordCollector::addTokens(std::span<const std::string_view> tokens, const char* textEnd, TextStays stays) {
   if (tokens.empty()) return;
   // The last few tokens of a text cannot be read in whole blocks; they skip
   // the memo and are lowercased into room that can.
@@ -74,7 +71,7 @@ void WordCollector::addTokens(std::span<const std::string_view> tokens, const ch
     queue = std::span<const std::string_view>(queued_.data(), count);
   }
   lowercaseQueued(queue, inPlace);
-  hashAndMarkQueued(queue);
+  hashAndMarkQueued(queue, stays);
   insertQueued(queue.size());
   // Every token of the window is in the set now, an empty one included.
   if (!emptyWordAdded_ && std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.empty(); })) {
@@ -84,14 +81,14 @@ void WordCollector::addTokens(std::span<const std::string_view> tokens, const ch
 }
 
 // The index of the first token that is not empty and whose first
-// kBatchReadBytes bytes do not all lie in the text, or the count. Non-empty
+// kReadAheadBytes bytes do not all lie in the text, or the count. Non-empty
 // tokens lie in ascending order, so every later one is such a token too.
 size_t WordCollector::firstTokenNearTheEnd(std::span<const std::string_view> tokens, const char* textEnd) const {
   size_t first = tokens.size();
   for (size_t i = tokens.size(); i-- > 0;) {
     const std::string_view token = tokens[i];
     if (token.empty()) continue;
-    if (textEnd - token.data() >= static_cast<ptrdiff_t>(kBatchReadBytes)) break;
+    if (textEnd - token.data() >= static_cast<ptrdiff_t>(kReadAheadBytes)) break;
     first = i;
   }
   return first;
@@ -104,7 +101,7 @@ size_t WordCollector::lookUp(std::span<const std::string_view> tokens) {
   // grow for them, unless the window shows it paying again: a long word
   // list would otherwise make it grow a sixty-fourth of the list at a time.
   memo_.allowGrowth(!triedAgain_);
-  memoHashesOf_(tokens.data(), count, memoHashes_.data());
+  kernels_.memoHashes(tokens.data(), count, memoHashes_.data());
   // The slots of the first tokens are fetched before the lookups start; the
   // hashes past the last token only make harmless fetches of slot 0.
   std::fill_n(memoHashes_.data() + count, kAhead, 0);
@@ -168,16 +165,17 @@ void WordCollector::lowercaseQueued(std::span<const std::string_view> queue, siz
   }
 }
 
-void WordCollector::hashAndMarkQueued(std::span<const std::string_view> queue) {
+void WordCollector::hashAndMarkQueued(std::span<const std::string_view> queue, TextStays stays) {
   const size_t count = queue.size();
-  wordset::hashEach(hashEach_, queuedWords_.data(), count, codes_.data());
+  wordset::hashEach(kernels_.hashEach, queuedWords_.data(), count, codes_.data());
   // Marked while their bytes are in the cache; without markEach, every mark
   // stays clear.
   if (markEach_ != nullptr) markEach_(queuedWords_.data(), count, marks_.data());
+  const bool textLasts = stays == TextStays::whileTheSetLives;
   for (size_t i = 0; i < count; ++i) {
     const std::string_view word = queuedWords_[i];
     // A word that is the token itself, in place, lasts as long as its text.
-    const bool lasting = textLasts_ && word.data() == queue[i].data();
+    const bool lasting = textLasts && word.data() == queue[i].data();
     // Field by field: the compiler copies a whole KnownWord built on the
     // stack in two overlapping halves, and reading the second back waits for
     // the stores that built it.

@@ -19,11 +19,11 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/cpu_features.h"
 #include "runtime/frames.h"
 #include "runtime/paged_array.h"
 #include "text/lowercase.h"
 #include "text/split.h"
+#include "wordphase/kernels/kernels.h"
 #include "wordphase/token_memo.h"
 #include "wordset/string_hash.h"
 #include "wordset/word_set.h"
@@ -31,8 +31,8 @@
 namespace monowords::wordphase {
 
 // Gives each of count words the mark it is stored with if it is new:
-// marks[i] for words[i]. Every word is readable for wordset::kBatchReadBytes
-// bytes from its start.
+// marks[i] for words[i]. Every word is readable as runtime::kReadAheadBytes
+// asks.
 using MarkEach = void (*)(const std::string_view* words, size_t count, bool* marks);
 
 class WordCollector {
@@ -40,10 +40,10 @@ class WordCollector {
   // textBytes, the size of all the texts together, bounds the memo: a larger
   // input has more distinct tokens worth remembering. Every new word is
   // stored with the mark markEach gives it (none without markEach), which
-  // marks the words of a window together, the new ones among them. cpu
-  // picks the routines.
+  // marks the words of a window together, the new ones among them. The
+  // routines that depend on the processor are those of kernels.
   WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEach markEach,
-                const runtime::CpuFeatures& cpu = runtime::detectCpuFeatures());
+                const WordPhaseKernels& kernels = kernelsOfThisProcessor());
 
   // How long a text stays in place, unchanged: as long as the collector,
   // whose memo refers to the tokens in it, or as long as the set too, which
@@ -64,25 +64,23 @@ class WordCollector {
   static constexpr size_t kRestingWindows = 63;
   static constexpr size_t kMaxTokens = text::WindowedSplit::kMaxTokens;
 
-  void addTokens(std::span<const std::string_view> tokens, const char* textEnd);
+  void addTokens(std::span<const std::string_view> tokens, const char* textEnd, TextStays stays);
   size_t firstTokenNearTheEnd(std::span<const std::string_view> tokens, const char* textEnd) const;
   size_t lookUp(std::span<const std::string_view> tokens);
   void noteWindow(size_t tokens, size_t newTokens);
   void lowercaseQueued(std::span<const std::string_view> queue, size_t inPlace);
-  void hashAndMarkQueued(std::span<const std::string_view> queue);
+  void hashAndMarkQueued(std::span<const std::string_view> queue, TextStays stays);
   void insertQueued(size_t count);
 
   wordset::HashSet& words_;
   MarkEach markEach_;
+  const WordPhaseKernels& kernels_;
   text::WindowedSplit split_;
   TokenMemo memo_;
-  MemoHashes memoHashesOf_;
-  wordset::HashEach hashEach_;
   runtime::KeptFrame lowerFrame_;  // toLower's, for every token lowercased
   // Once the empty word is in the set, the split leaves out the many empty
   // tokens of a text (wherever two separators meet).
   bool emptyWordAdded_ = false;
-  bool textLasts_ = false;  // the text being added stays as long as the set
   // The window's memo hashes, then the tokens it did not know, in text
   // order, their lowercased forms, codes and marks.
   runtime::PagedArray<uint32_t> memoHashes_;

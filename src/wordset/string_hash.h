@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/cpu_features.h"
+#include "runtime/byte_load.h"
 #include "runtime/frames.h"
 
 namespace monowords::wordset {
@@ -40,26 +40,24 @@ constexpr HashCode hash(unsigned char byte) { return byte; }
 // one by one, then finishes. The empty string hashes to 0.
 HashCode hash(std::string_view s);
 
-// Bytes that a batch may read from the start of each word, past the word's
-// end: the words of a batch lie in buffers with at least this much room.
-inline constexpr size_t kBatchReadBytes = 32;
+// The same hash in the caller's frame, for the batches that hash many words
+// in one run of hash's frame.
+inline HashCode hashInCallersFrame(std::string_view s) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+  const int64_t length = static_cast<int64_t>(s.size());
+  HashCode h = 0;
+  int64_t i = 0;
+  for (; i <= length - 8; i += 8) h = hashMix(h, runtime::loadLittleEndian64(bytes + i));
+  for (; i < length; ++i) h = hashMix(h, static_cast<uint64_t>(hash(bytes[i])));
+  return hashFinish(h);
+}
 
-// A batch: hash of each of count words, written to codes, with no frame of
-// its own. Every non-empty word must be readable for kBatchReadBytes bytes
-// from its start.
+// Writes hash of each of count words to codes, in the caller's frame. Every
+// word is readable as runtime::kReadAheadBytes asks. The batches differ by
+// processor (wordphase/kernels/) and all give exactly what hash gives.
 using HashEach = void (*)(const std::string_view* words, size_t count, HashCode* codes);
 
-// Runs the batch in hash's frame, entered once for all of the words.
+// Runs batch over the words in hash's frame, entered once for all of them.
 void hashEach(HashEach batch, const std::string_view* words, size_t count, HashCode* codes);
-
-// The fastest batch the processor can run: four words at a time with AVX2,
-// one at a time otherwise; all give exactly what hash gives.
-HashEach hashEachFor(const runtime::CpuFeatures& cpu) noexcept;
-
-// Each batch by name, so that tests can hold them against hash.
-void hashEachPlain(const std::string_view* words, size_t count, HashCode* codes);
-#if defined(__x86_64__)
-void hashEachAvx2(const std::string_view* words, size_t count, HashCode* codes);
-#endif
 
 }  // namespace monowords::wordset

@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/cpu_features.h"
+#include "support/runnable_kernels.h"
 #include "text/separator_scan.h"
 #include "text/substr.h"
+#include "wordphase/kernels/kernels.h"
 
 namespace monowords::text {
 namespace {
@@ -21,7 +22,7 @@ using namespace std::string_view_literals;
 // them over in groups.
 template <typename OnToken>
 void forEachToken(std::string_view text, OnToken&& onToken) {
-  WindowedSplit split(separatorScanFor(runtime::detectCpuFeatures()));
+  WindowedSplit split(wordphase::kernelsOfThisProcessor().scanSeparators);
   split.split(text, [&](std::span<const std::string_view> group) {
     for (const std::string_view token : group) onToken(token);
   });
@@ -206,18 +207,18 @@ TEST(WindowedSplit, GivesTheTokensOfTheRuleAcrossWindows) {
     }
     texts.push_back(text);
   }
-  for (const SeparatorScan scan : {separatorScanFor(runtime::detectCpuFeatures()), &scanSeparatorsPlain}) {
+  for (const wordphase::WordPhaseKernels* path : testing::runnableKernelPaths()) {
     for (const std::string& text : texts) {
-      const WindowedTokens windowed = windowedTokensOf(text, scan);
-      ASSERT_EQ(windowed.tokens, referenceTokens(text)) << "length " << text.size();
+      const WindowedTokens windowed = windowedTokensOf(text, path->scanSeparators);
+      ASSERT_EQ(windowed.tokens, referenceTokens(text)) << path->name << " length " << text.size();
       const size_t windows = text.empty() ? 1 : (text.size() + kWindow - 1) / kWindow;
-      EXPECT_EQ(windowed.groups, windows) << "one group per window, length " << text.size();
+      EXPECT_EQ(windowed.groups, windows) << path->name << " one group per window, length " << text.size();
     }
   }
 }
 
 TEST(WindowedSplit, LeavesOutEmptyTokensOnceAsked) {
-  WindowedSplit split(separatorScanFor(runtime::detectCpuFeatures()));
+  WindowedSplit split(wordphase::kernelsOfThisProcessor().scanSeparators);
   const std::string text = "  a\n\nb " + std::string(kWindow, ' ') + "c  ";
   std::vector<std::string> tokens;
   auto collect = [&](std::span<const std::string_view> group) { tokens.insert(tokens.end(), group.begin(), group.end()); };
@@ -233,7 +234,7 @@ TEST(WindowedSplit, LeavesOutEmptyTokensOnceAsked) {
 TEST(WindowedSplit, GroupsReachTheCallerInItsOwnFrame) {
   MW_FRAME("caller");
   const runtime::Frame* caller = runtime::frameHead;
-  WindowedSplit split(separatorScanFor(runtime::detectCpuFeatures()));
+  WindowedSplit split(wordphase::kernelsOfThisProcessor().scanSeparators);
   size_t tokens = 0;
   split.split(std::string(3 * kWindow, ' '), [&](std::span<const std::string_view> group) {
     EXPECT_EQ(runtime::frameHead, caller);

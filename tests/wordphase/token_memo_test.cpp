@@ -7,19 +7,26 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/cpu_features.h"
-#include "support/named_routine.h"
+#include "support/runnable_kernels.h"
+#include "wordphase/kernels/kernels.h"
 
 namespace monowords::wordphase {
 namespace {
 
-using NamedHashes = ::monowords::testing::NamedRoutine<MemoHashes>;
+// A memo hash by the name of the first path that uses it.
+struct NamedHashes {
+  const char* name;
+  MemoHashes routine;
+};
 
+// Every memo hash this processor can run, each once.
 std::vector<NamedHashes> availableHashes() {
-  std::vector<NamedHashes> hashes = {{"plain", memoHashesPlain}};
-#if defined(__x86_64__)
-  if (runtime::detectCpuFeatures().sse42) hashes.push_back({"crc32", memoHashesCrc32});
-#endif
+  std::vector<NamedHashes> hashes;
+  for (const WordPhaseKernels* path : testing::runnableKernelPaths()) {
+    const bool seen = std::any_of(hashes.begin(), hashes.end(),
+                                  [&](const NamedHashes& h) { return h.routine == path->memoHashes; });
+    if (!seen) hashes.push_back({path->name, path->memoHashes});
+  }
   return hashes;
 }
 
@@ -171,6 +178,24 @@ TEST(TokenMemo, WithoutGrowthANewTokenTakesTheHomeSlotOfAnOldOne) {
     }
     EXPECT_LE(memo.size(), 16u) << h.name;
   }
+}
+
+TEST(TokenMemo, ATokenTooLongForASlotIsNeverKnownNorRead) {
+  // A slot keeps the length beside the hash, in 32 bits: a token 2^32 bytes
+  // longer than a remembered one, with the same key bytes and an odd hash,
+  // would match that slot's length and hash. The memo must not take it for
+  // the short one, nor compare the bytes it does not have: the view reaches
+  // far past the buffer, whose first bytes are all the memo may read.
+  Tokens kept;
+  const std::string_view shortToken = kept.add("abcd", '\0');
+  const uint32_t oddHash = 0x12345679;
+  TokenMemo memo(16, 16);
+  EXPECT_FALSE(memo.findOrRemember(shortToken, oddHash));
+  ASSERT_TRUE(memo.findOrRemember(shortToken, oddHash));
+  const std::string_view tooLong(shortToken.data(), shortToken.size() + (size_t{1} << 32));
+  EXPECT_FALSE(memo.findOrRemember(tooLong, oddHash));
+  EXPECT_FALSE(memo.findOrRemember(tooLong, oddHash)) << "and it is not remembered either";
+  EXPECT_EQ(memo.size(), 1u);
 }
 
 }  // namespace

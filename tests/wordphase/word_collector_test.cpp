@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "monotone.h"
-#include "runtime/cpu_features.h"
 #include "runtime/frames.h"
 #include "support/reference_route.h"
+#include "support/runnable_kernels.h"
 #include "text/split.h"
 #include "wordset/word_set.h"
 
@@ -33,15 +33,15 @@ std::vector<std::pair<int64_t, std::string>> referenceSlots(const std::vector<st
   return testing::referenceWordSet(texts).slots();
 }
 
-// The routines of the processor, and the plain ones every processor runs.
-const runtime::CpuFeatures kRoutines[] = {runtime::detectCpuFeatures(), runtime::CpuFeatures{}};
+// The routines of every path the processor runs.
+const std::vector<const WordPhaseKernels*> kPaths = testing::runnableKernelPaths();
 
 std::vector<std::pair<int64_t, std::string>> collectedSlots(const std::vector<std::string>& texts,
-                                                            const runtime::CpuFeatures& cpu = kRoutines[0]) {
+                                                            const WordPhaseKernels& kernels = *kPaths[0]) {
   wordset::HashSet words = wordset::initHashSet(64);
   int64_t textBytes = 0;
   for (const std::string& text : texts) textBytes += static_cast<int64_t>(text.size());
-  WordCollector collector(words, textBytes, nullptr, cpu);
+  WordCollector collector(words, textBytes, nullptr, kernels);
   for (const std::string& text : texts) collector.addText(text);
   return slotsOf(words);
 }
@@ -66,10 +66,10 @@ std::string generatedText(uint32_t seed, int tokens) {
 }
 
 TEST(WordCollector, FillsTheSetSlotBySlotAsOneInclPerTokenWould) {
-  for (const runtime::CpuFeatures& cpu : kRoutines) {
+  for (const WordPhaseKernels* path : kPaths) {
     for (int tokens : {0, 1, 63, 64, 65, 200, 5000, 40000}) {
       std::vector<std::string> texts = {generatedText(static_cast<uint32_t>(tokens), tokens)};
-      EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << tokens << " tokens, avx2 " << cpu.avx2;
+      EXPECT_EQ(collectedSlots(texts, *path), referenceSlots(texts)) << tokens << " tokens, " << path->name;
     }
   }
 }
@@ -122,9 +122,9 @@ TEST(WordCollector, TokensLongerThanAWindowAndRunsOfSeparatorsAcrossWindows) {
   for (char& byte : lower) byte = byte == 'L' ? 'l' : byte;
   text += " " + longToken + std::string(2 * window + 3, '\n') + lower + " " + longToken + " " + generatedText(6, 3000);
   text += std::string(3 * window, 'w');
-  for (const runtime::CpuFeatures& cpu : kRoutines) {
+  for (const WordPhaseKernels* path : kPaths) {
     const std::vector<std::string> texts = {text, longToken, std::string(window, ' ')};
-    EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << "avx2 " << cpu.avx2;
+    EXPECT_EQ(collectedSlots(texts, *path), referenceSlots(texts)) << path->name;
   }
 }
 
@@ -151,8 +151,8 @@ TEST(WordCollector, ATextThatHardlyRepeatsItselfStillFillsTheSetExactly) {
   for (int i = 0; i < 30000; ++i) add('W', (i * 13) % 30000 * 7, ' ');
   for (int i = 0; i < 5000; ++i) add('v', i, '\t');
   const std::vector<std::string> texts = {text};
-  for (const runtime::CpuFeatures& cpu : kRoutines) {
-    EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << "avx2 " << cpu.avx2;
+  for (const WordPhaseKernels* path : kPaths) {
+    EXPECT_EQ(collectedSlots(texts, *path), referenceSlots(texts)) << path->name;
   }
 }
 
@@ -206,10 +206,10 @@ void markOddLengths(const std::string_view* words, size_t count, bool* marks) {
 TEST(WordCollector, MarksTheWordsOfAWindowInTheCallersFrame) {
   MW_FRAME("caller");
   gCallerFrame = runtime::frameHead;
-  for (const runtime::CpuFeatures& cpu : kRoutines) {
+  for (const WordPhaseKernels* path : kPaths) {
     gMarkedWords.clear();
     wordset::HashSet words = wordset::initHashSet(64);
-    WordCollector collector(words, 0, &markOddLengths, cpu);
+    WordCollector collector(words, 0, &markOddLengths, *path);
     collector.addText(generatedText(3, 5000));
     EXPECT_EQ(runtime::frameHead, gCallerFrame);
     std::vector<std::string> marked;
@@ -227,13 +227,13 @@ TEST(WordCollector, MarksTheWordsOfAWindowInTheCallersFrame) {
 TEST(WordCollector, TokensAtTheVeryEndOfATextAreReadWithinIt) {
   // The last token of each text ends where the text ends, which the memo
   // reads without looking past it (the sanitizers would see it).
-  for (const runtime::CpuFeatures& cpu : kRoutines) {
+  for (const WordPhaseKernels* path : kPaths) {
     for (size_t length = 1; length < 40; ++length) {
       const std::string word(length, 'w');
       const std::string capitals(length, 'W');
       const std::vector<std::string> texts = {word, "x " + word, word + " " + word, capitals + "  " + word + "\n",
                                               "\xc3\x89 " + capitals};
-      EXPECT_EQ(collectedSlots(texts, cpu), referenceSlots(texts)) << length;
+      EXPECT_EQ(collectedSlots(texts, *path), referenceSlots(texts)) << length;
     }
   }
 }

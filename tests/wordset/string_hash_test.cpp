@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/cpu_features.h"
-#include "support/named_routine.h"
+#include "runtime/frames.h"
 #include "wordset/reference_hash.h"
 
 namespace monowords::wordset {
@@ -102,92 +101,29 @@ TEST(StringHash, NulBytesInsideOrAtTheEndCountAndNothingBeyondIsRead) {
   EXPECT_EQ(hash(std::string_view(longer).substr(0, 8)), hash("abcdefgh"));
 }
 
-using NamedBatch = ::monowords::testing::NamedRoutine<HashEach>;
-
-// Every batch this processor can run.
-std::vector<NamedBatch> availableBatches() {
-  std::vector<NamedBatch> batches = {{"plain", hashEachPlain}};
-#if defined(__x86_64__)
-  if (runtime::detectCpuFeatures().avx2) batches.push_back({"avx2", hashEachAvx2});
-#endif
-  return batches;
-}
-
-// Words of every length up to 80, any bytes, packed into one buffer with the
-// room a batch may read after the last; empty words too, one of them at the
-// very end of the buffer.
-struct PackedWords {
-  std::string bytes;
-  std::vector<std::string_view> words;
-};
-
-PackedWords randomWords(uint64_t seed, size_t count) {
-  std::mt19937_64 random(seed);
-  std::vector<size_t> lengths(count);
-  size_t total = 0;
-  for (size_t& length : lengths) {
-    length = random() % 5 == 0 ? 0 : random() % 81;
-    total += length;
-  }
-  PackedWords packed;
-  packed.bytes.resize(total + kBatchReadBytes);
-  for (char& byte : packed.bytes) byte = static_cast<char>(random());
-  size_t at = 0;
-  for (size_t length : lengths) {
-    packed.words.emplace_back(packed.bytes.data() + at, length);
-    at += length;
-  }
-  packed.words.emplace_back(packed.bytes.data() + packed.bytes.size(), 0);
-  return packed;
-}
-
-TEST(HashEach, EveryBatchGivesWhatHashGivesEachWord) {
-  for (const NamedBatch& b : availableBatches()) {
-    for (uint64_t seed = 0; seed < 200; ++seed) {
-      // Batches of every count around the four words done at once.
-      const PackedWords packed = randomWords(seed, seed % 13);
-      std::vector<HashCode> codes(packed.words.size());
-      b.routine(packed.words.data(), packed.words.size(), codes.data());
-      for (size_t i = 0; i < packed.words.size(); ++i) {
-        ASSERT_EQ(codes[i], referenceHash(packed.words[i])) << b.name << " length " << packed.words[i].size();
-      }
-    }
-  }
-}
-
-TEST(HashEach, ReadsOnlyTheWordsOwnBytes) {
-  // The same words in buffers whose bytes after each word differ.
-  for (const NamedBatch& b : availableBatches()) {
-    for (size_t length = 0; length < 40; ++length) {
-      std::string zeros(length + kBatchReadBytes, '\0');
-      std::string ones(length + kBatchReadBytes, '\xff');
-      for (size_t i = 0; i < length; ++i) zeros[i] = ones[i] = static_cast<char>('a' + i % 26);
-      const std::string_view words[4] = {std::string_view(zeros.data(), length), std::string_view(ones.data(), length),
-                                         std::string_view(zeros.data(), length), std::string_view(ones.data(), length)};
-      HashCode codes[4];
-      b.routine(words, 4, codes);
-      for (const HashCode code : codes) EXPECT_EQ(code, hash(words[0])) << b.name << " length " << length;
-    }
-  }
+// A batch that notes the frame it runs in, while it runs, and hashes each word.
+const runtime::Frame* gCaller = nullptr;
+std::string gBatchProcname;
+bool gBatchUnderTheCaller = false;
+int64_t gBatchLine = 0;
+void hashEachNotingFrame(const std::string_view* words, size_t count, HashCode* codes) {
+  gBatchProcname = runtime::frameHead->site->procname;
+  gBatchUnderTheCaller = runtime::frameHead->previous == gCaller;
+  gBatchLine = runtime::frameHead->line;
+  for (size_t i = 0; i < count; ++i) codes[i] = hashInCallersFrame(words[i]);
 }
 
 TEST(HashEach, RunsTheBatchInAFrameOfHashAndLeavesIt) {
-  static const runtime::Frame* before = nullptr;
-  static std::string procname;
-  static bool underTheCaller = false;
-  before = runtime::frameHead;
-  auto recordFrame = [](const std::string_view* words, size_t count, HashCode* codes) {
-    procname = runtime::frameHead->site->procname;
-    underTheCaller = runtime::frameHead->previous == before;
-    hashEachPlain(words, count, codes);
-  };
-  const std::string_view words[1] = {"a"};
-  HashCode code = 0;
-  hashEach(recordFrame, words, 1, &code);
-  EXPECT_EQ(code, 0x6CA2E9442);
-  EXPECT_EQ(procname, "hash");
-  EXPECT_TRUE(underTheCaller);
-  EXPECT_EQ(runtime::frameHead, before);
+  gCaller = runtime::frameHead;
+  const std::string_view words[2] = {"a", "hello world"};
+  HashCode codes[2] = {};
+  hashEach(hashEachNotingFrame, words, 2, codes);
+  EXPECT_EQ(codes[0], 0x6CA2E9442);
+  EXPECT_EQ(codes[1], referenceHash("hello world"));
+  EXPECT_EQ(gBatchProcname, "hash");
+  EXPECT_TRUE(gBatchUnderTheCaller);
+  EXPECT_GT(gBatchLine, 0);
+  EXPECT_EQ(runtime::frameHead, gCaller);
 }
 
 }  // namespace
