@@ -34,13 +34,14 @@ inline void linkFrame(const Frame& frame) noexcept {
   frameHead = &frame;
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
-inline void unlinkFrame(const Frame& frame) noexcept {
+inline void unlinkFrame([[maybe_unused]] const Frame& frame, const Frame* previous) noexcept {
   // A frame left while another is above it would cut that one out of every
   // later trace; debug builds stop at the fault instead.
   assert(frameHead == &frame && "a frame is left out of order");
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  frameHead = frame.previous;
+  frameHead = previous;
 }
+inline void unlinkFrame(const Frame& frame) noexcept { unlinkFrame(frame, frame.previous); }
 
 }  // namespace detail
 
@@ -92,16 +93,16 @@ class KeptFrame {
 // fresh frame; its line starts at 0 again.
 class KeptFrameScope {
  public:
-  explicit KeptFrameScope(KeptFrame& kept) noexcept : frame_(kept.frame_) {
+  explicit KeptFrameScope(KeptFrame& kept) noexcept : frame_(kept.frame_), previous_(frameHead) {
     // Its caller is almost always the one of the run before, and a link left
     // as it is keeps the next leave from waiting for this store: leaving
     // reads the link back, and the head it writes is what the next run
     // reads.
-    if (const Frame* head = frameHead; frame_.previous != head) [[unlikely]] frame_.previous = head;
+    if (frame_.previous != previous_) [[unlikely]] frame_.previous = previous_;
     frame_.line = 0;
     detail::linkFrame(frame_);
   }
-  ~KeptFrameScope() { detail::unlinkFrame(frame_); }
+  ~KeptFrameScope() { detail::unlinkFrame(frame_, previous_); }
   KeptFrameScope(const KeptFrameScope&) = delete;
   KeptFrameScope& operator=(const KeptFrameScope&) = delete;
 
@@ -109,6 +110,7 @@ class KeptFrameScope {
 
  private:
   Frame& frame_;
+  const Frame* previous_;  // frame_.previous, held where leaving finds it at once
 };
 
 class HeldFrame {
