@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/lowercase_reference.h"
 #include "text/lowercase.h"
-#include "text/lowercase_reference.h"
 
 namespace {
 
