@@ -1,6 +1,15 @@
 # shellcheck shell=bash
 # Helpers shared by bench/run and bench/scaling; sourced, not run.
 
+# The package manager's commands run as root.
+as_root() {
+  if [[ "$(id -u)" -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+update_package_lists() {
+  as_root apt-get update -qq
+}
+
 # Installs the Debian packages of the commands or files that are missing:
 # pairs of COMMAND-or-PATH PACKAGE.
 install_missing() {
@@ -10,11 +19,9 @@ install_missing() {
     shift 2
   done
   [[ ${#packages[@]} -eq 0 ]] && return
-  local sudo=()
-  [[ "$(id -u)" -ne 0 ]] && sudo=(sudo)
   echo "installing ${packages[*]}" >&2
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${packages[@]}" >&2
+  update_package_lists
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${packages[@]}" >&2
 }
 
 # median_seconds WARMUP RUNS COMMAND...: the median wall time in seconds of

@@ -3,18 +3,21 @@
 #
 # usage: bench/corpora.sh [DIR [NAME...]]
 #   DIR   where the corpora go (default /tmp/monowords-corpora)
-#   NAME  which to build (default all but numbersNm):
-#         realprose multilingual words prose nonascii distinct prose1g
-#         structured flood floodcontrol numbersNm
-#         (numbersNm: N million eight-digit numbers, such as numbers4m)
+#   NAME  which to build (default all but prose1g and numbersNm):
+#         realprose multilingual nonlatin words prose nonascii distinct
+#         structured flood floodcontrol, and only when named: prose1g (1 GiB)
+#         and numbersNm (N million eight-digit numbers, such as numbers4m)
 #
 # A corpus that already exists with its recorded size is kept. The word lists
-# and the real texts come from Debian packages, installed with apt-get when
-# missing; the real texts are pinned to package versions, and a build from
-# another version says so loudly, since its bytes then differ.
+# and the real texts come from Debian packages, which are downloaded with
+# apt-get and unpacked under DIR/.packages, not installed. They are pinned to
+# package versions, and a build from another version says so loudly, since
+# its bytes then differ.
 set -euo pipefail
+shopt -s inherit_errexit
 
-readonly all_names=(realprose multilingual words prose nonascii distinct prose1g structured flood floodcontrol)
+readonly default_names=(realprose multilingual nonlatin words prose nonascii distinct structured flood floodcontrol)
+readonly all_names=("${default_names[@]}" prose1g)
 
 usage() {
   echo "usage: $0 [DIR [NAME...]]  (NAME: ${all_names[*]} numbersNm)" >&2
@@ -28,7 +31,7 @@ source "$repo/bench/common.sh"
 dir="${1:-/tmp/monowords-corpora}"
 shift || true
 names=("$@")
-[[ ${#names[@]} -eq 0 ]] && names=("${all_names[@]}")
+[[ ${#names[@]} -eq 0 ]] && names=("${default_names[@]}")
 for name in "${names[@]}"; do
   [[ " ${all_names[*]} " == *" $name "* || "$name" =~ ^numbers[1-9][0-9]?m$ ]] && continue
   echo "corpora.sh: unknown corpus '$name'" >&2
@@ -36,20 +39,27 @@ for name in "${names[@]}"; do
 done
 
 readonly MiB=$((1024 * 1024))
-readonly dict=/usr/share/dict
-readonly greek_dic=/usr/share/hunspell/el_GR.dic
-readonly kernel_docs=/usr/share/doc/linux-doc-6.1/Documentation
-readonly jargon=/usr/share/doc/jargon-text/jargon.txt.gz
+# Each package's files are unpacked under a folder of its own there.
+readonly package_roots="$dir/.packages"
 # Equal-code words make today's set walk one long run per insertion, so the
 # count is kept where a run still ends in minutes; the control has as many.
 readonly flood_words=200000
 
-# The package versions the real corpora's recorded sha256 was taken from.
+# The package versions the corpora's recorded sha256 was taken from.
 declare -A pinned=(
   [linux-doc-6.1]=6.1.195-1
   [jargon-text]=4.4.7-4.1
   [manpages-fr]=4.18.1-1
   [manpages-es]=4.18.1-1
+  [manpages-uk]=4.18.1-1
+  [manpages-el]=4.18.1-1
+  [manpages-pl]=1:4.18.1-1
+  [wamerican-insane]=2020.12.07-2
+  [wukrainian]=1.8.0+dfsg-1
+  [wbulgarian]=4.1-7
+  [hunspell-el]=1:7.5.0-1
+  [wpolish]=20220301-1
+  [wfrench]=1.2.7-2
 )
 
 mkdir -p "$dir"
@@ -84,8 +94,35 @@ build() {
   printf '%-12s built %3ds %12d bytes\n' "$name" $((SECONDS - start)) "$(stat -c %s "$target")"
 }
 
+# Downloads PACKAGE at its pinned version (at the archive's, when that one is
+# no longer served) and unpacks it under "$package_roots/PACKAGE", once.
+fetch() {
+  local package="$1" unpacked="$package_roots/$1" download="$package_roots/.download"
+  [[ -f "$unpacked/.version" ]] && return
+  rm -rf "$download" "$unpacked"
+  # The downloader drops to an unprivileged user, who must be able to write here.
+  mkdir -p -m 777 "$download"
+  if ! (cd "$download" && apt-get download -qq "$package=${pinned[$package]}"); then
+    update_package_lists
+    (cd "$download" && apt-get download -qq "$package=${pinned[$package]}") ||
+      (cd "$download" && apt-get download -qq "$package")
+  fi
+  local deb=("$download"/*.deb)
+  mkdir -p "$unpacked"
+  dpkg-deb -x "${deb[0]}" "$unpacked"
+  dpkg-deb -f "${deb[0]}" Version > "$unpacked/.version"
+  rm -rf "$download"
+}
+
+# The folder of PACKAGE's unpacked files, fetched first when missing.
+root_of() {
+  fetch "$1" >&2
+  echo "$package_roots/$1"
+}
+
 make_words() {
-  cp "$dict/american-english-insane" "$partial"
+  cp "$(root_of wamerican-insane)/usr/share/dict/american-english-insane" "$partial"
+  record_packages words wamerican-insane
 }
 
 make_prose() {
@@ -107,20 +144,14 @@ make_distinct() {
 # that carry diacritics.
 make_nonascii() {
   build_generator
-  tail -n +2 "$greek_dic" | iconv -f ISO-8859-7 -t UTF-8 | sed 's,/.*,,' > "$work/greek"
-  LC_ALL=C grep '[^ -~]' "$dict/polish" > "$work/polish"
-  LC_ALL=C grep '[^ -~]' "$dict/french" > "$work/french"
+  tail -n +2 "$(root_of hunspell-el)/usr/share/hunspell/el_GR.dic" | iconv -f ISO-8859-7 -t UTF-8 |
+    sed 's,/.*,,' > "$work/greek"
+  LC_ALL=C grep '[^ -~]' "$(root_of wpolish)/usr/share/dict/polish" > "$work/polish"
+  LC_ALL=C grep '[^ -~]' "$(root_of wfrench)/usr/share/dict/french" > "$work/french"
   "$generator" nonascii $((100 * MiB)) "$partial" \
-    "$dict/ukrainian" "$dict/bulgarian" "$work/greek" "$work/polish" "$work/french"
-}
-
-# Installs PACKAGE at its pinned version when FILE, one of its files, is
-# missing (the version it has when that version is no longer served).
-install_pinned() {
-  local file="$1" package="$2"
-  [[ -e "$file" ]] && return
-  install_missing "$file" "$package=${pinned[$package]}" ||
-    install_missing "$file" "$package"
+    "$(root_of wukrainian)/usr/share/dict/ukrainian" "$(root_of wbulgarian)/usr/share/dict/bulgarian" \
+    "$work/greek" "$work/polish" "$work/french"
+  record_packages nonascii wukrainian wbulgarian hunspell-el wpolish wfrench
 }
 
 # Records the versions of PACKAGE... beside corpus NAME, and warns loudly
@@ -130,7 +161,7 @@ record_packages() {
   shift
   : > "$dir/.$name.packages"
   for package in "$@"; do
-    version="$(dpkg-query -W -f='${Version}' "$package")"
+    version="$(cat "$package_roots/$package/.version")"
     echo "$package $version" >> "$dir/.$name.packages"
     if [[ "$version" != "${pinned[$package]}" ]]; then
       {
@@ -154,26 +185,38 @@ repeat_to() {
 # The kernel's English documentation (its .rst and .txt files, without the
 # translations) in path order, then the Jargon File, repeated to 128 MiB.
 make_realprose() {
-  dpkg -L linux-doc-6.1 | LC_ALL=C grep -E "^$kernel_docs/.*\.(rst|txt)\.gz\$" |
-    LC_ALL=C grep -v "^$kernel_docs/translations/" | LC_ALL=C sort > "$work/docs"
-  { xargs -d '\n' zcat < "$work/docs"; zcat "$jargon"; } > "$work/realprose"
+  local docs
+  docs="$(root_of linux-doc-6.1)/usr/share/doc/linux-doc-6.1/Documentation"
+  find "$docs" -type f -regex '.*\.\(rst\|txt\)\.gz' ! -path "$docs/translations/*" | LC_ALL=C sort > "$work/docs"
+  { xargs -d '\n' zcat < "$work/docs"; zcat "$(root_of jargon-text)/usr/share/doc/jargon-text/jargon.txt.gz"; } \
+    > "$work/realprose"
   repeat_to $((128 * MiB)) "$work/realprose"
   record_packages realprose linux-doc-6.1 jargon-text
 }
 
-# The French, then the Spanish manual pages, as their roff source, each
-# language's pages in path order, repeated to 128 MiB.
-make_multilingual() {
-  local language page
-  : > "$work/multilingual"
-  for language in fr es; do
-    dpkg -L "manpages-$language" | LC_ALL=C grep -E "^/usr/share/man/$language/.*\.gz\$" | LC_ALL=C sort |
-      while IFS= read -r page; do
-        [[ -f "$page" && ! -L "$page" ]] && zcat "$page" >> "$work/multilingual"
-      done
+# The manual pages of LANGUAGE... as their roff source (links to other pages
+# left out), each language's in path order, one language after the other,
+# repeated to 128 MiB.
+man_pages_of() {
+  local language pages
+  : > "$work/pages"
+  for language in "$@"; do
+    pages="$(root_of "manpages-$language")/usr/share/man/$language"
+    find "$pages" -type f -name '*.gz' | LC_ALL=C sort | xargs -d '\n' zcat >> "$work/pages"
   done
-  repeat_to $((128 * MiB)) "$work/multilingual"
+  repeat_to $((128 * MiB)) "$work/pages"
+}
+
+make_multilingual() {
+  man_pages_of fr es
   record_packages multilingual manpages-fr manpages-es
+}
+
+# Two languages in scripts other than the Latin one, then one in the Latin
+# script with letters of its own.
+make_nonlatin() {
+  man_pages_of uk el pl
+  record_packages nonlatin manpages-uk manpages-el manpages-pl
 }
 
 make_structured() {
@@ -198,21 +241,6 @@ make_numbers() {
 }
 
 for name in "${names[@]}"; do
-  case "$name" in
-    realprose)
-      install_pinned "$kernel_docs" linux-doc-6.1
-      install_pinned "$jargon" jargon-text
-      ;;
-    multilingual)
-      install_pinned /usr/share/man/fr/man1/ls.1.gz manpages-fr
-      install_pinned /usr/share/man/es/man1/ls.1.gz manpages-es
-      ;;
-    words) install_missing "$dict/american-english-insane" wamerican-insane ;;
-    nonascii)
-      install_missing "$dict/ukrainian" wukrainian "$dict/bulgarian" wbulgarian \
-        "$greek_dic" hunspell-el "$dict/polish" wpolish "$dict/french" wfrench
-      ;;
-  esac
   if [[ "$name" =~ ^numbers([0-9]+)m$ ]]; then
     build "$name" make_numbers "${BASH_REMATCH[1]}000000"
   else

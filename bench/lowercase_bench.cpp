@@ -12,8 +12,8 @@
 
 #include "bench_support.h"
 #include "runtime/frames.h"
+#include "support/lowercase_reference.h"
 #include "text/lowercase.h"
-#include "text/lowercase_reference.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 
 #include "fuzz_check.h"
 #include "monotone.h"
+#include "support/lowercase_reference.h"
 #include "support/reference_route.h"
-#include "text/lowercase_reference.h"
 #include "wordphase/word_collector.h"
 #include "wordset/reference_set.h"
 #include "wordset/word_set.h"

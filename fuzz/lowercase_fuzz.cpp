@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "support/lowercase_reference.h"
 #include "text/lowercase.h"
-#include "text/lowercase_reference.h"
 
 namespace {
 

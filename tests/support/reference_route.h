@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/lowercase_reference.h"
+#include "support/lowercase_reference.h"
 #include "wordset/reference_set.h"
 
 namespace monowords::testing {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "runtime/frames.h"
+#include "support/lowercase_reference.h"
 #include "text/lower_tables.h"
-#include "text/lowercase_reference.h"
 
 namespace monowords::text {
 namespace {

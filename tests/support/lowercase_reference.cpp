@@ -1,4 +1,4 @@
-#include "text/lowercase_reference.h"
+#include "support/lowercase_reference.h"
 
 #include <cstdint>
 
