@@ -4,8 +4,10 @@
 // probing altogether: adding it again would change nothing.
 //
 // An open-addressing table of 32-byte slots, each holding a token's first 16
-// bytes, its length and memo hash, and where the whole token lies in its text
-// (read only for tokens longer than 16 bytes). A lookup reads at most
+// bytes, its length and memo hash, and its last 8 bytes for a token of 17 to
+// 24 bytes or, for a longer one, where the whole token lies in its text. So
+// only tokens longer than 24 bytes are compared with bytes far back in the
+// text, which are seldom in the cache. A lookup reads at most
 // kProbeLimit slots: the memo is a cache, so a token that finds no room near
 // its home slot makes the memo grow or takes the place of another token,
 // and no input, however crafted, makes a lookup cost more than that.
@@ -86,13 +88,11 @@ class TokenMemo {
     for (size_t probe = 0; probe < kProbeLimit; ++probe, i = (i + 1) & mask_) {
       Slot& slot = table[i];
       if (slot.meta == meta) {
-        if (((slot.key.low ^ key.low) | (slot.key.high ^ key.high)) == 0 &&
-            (token.size() <= kKeyBytes ||
-             (token.size() <= kMaxTokenBytes && sameAfterKey(slot.bytes, token.data(), token.size())))) {
+        if (((slot.key.low ^ key.low) | (slot.key.high ^ key.high)) == 0 && sameAfterKey(slot, token)) {
           return true;
         }
       } else if (slot.meta == 0) {
-        if (token.size() <= kMaxTokenBytes) remember(slot, key, meta, token.data());
+        if (token.size() <= kMaxTokenBytes) remember(slot, slotFor(key, meta, token));
         return false;
       }
     }
@@ -103,7 +103,7 @@ class TokenMemo {
     if (mayGrow()) {
       grow();
     } else if (token.size() <= kMaxTokenBytes) {
-      table[hash & mask_] = Slot{key, meta, token.data()};
+      table[hash & mask_] = slotFor(key, meta, token);
     }
     return false;
   }
@@ -129,12 +129,39 @@ class TokenMemo {
     return keep;
   }();
 
+  // Tokens up to this length keep their last eight bytes in the slot, which
+  // with the key hold all of their bytes; longer ones, where they lie.
+  static constexpr size_t kInSlotBytes = kKeyBytes + 8;
+
   struct alignas(32) Slot {
-    KeyHalves key;      // the first bytes, zero-padded
-    uint64_t meta;      // hash << 32 | (length + 1); 0 marks an empty slot
-    const char* bytes;  // the whole token, in its text
+    KeyHalves key;  // the first bytes, zero-padded
+    uint64_t meta;  // hash << 32 | (length + 1); 0 marks an empty slot
+    union {
+      uint64_t lastBytes;  // up to kInSlotBytes: the last eight bytes
+      const char* bytes;   // longer: the whole token, in its text
+    };
   };
   static_assert(sizeof(Slot) == 32, "two slots to a cache line");
+
+  static uint64_t lastBytesOf(std::string_view token) noexcept {
+    uint64_t last;
+    std::memcpy(&last, token.data() + token.size() - 8, sizeof last);
+    return last;
+  }
+
+  static Slot slotFor(const KeyHalves& key, uint64_t meta, std::string_view token) noexcept {
+    Slot slot{key, meta, {}};
+    slot.bytes = token.data();
+    if (token.size() > kKeyBytes && token.size() <= kInSlotBytes) slot.lastBytes = lastBytesOf(token);
+    return slot;
+  }
+
+  // Equal bytes past the key, for a slot and a token of equal length and key.
+  static bool sameAfterKey(const Slot& slot, std::string_view token) noexcept {
+    if (token.size() <= kKeyBytes) return true;
+    if (token.size() <= kInSlotBytes) return slot.lastBytes == lastBytesOf(token);
+    return token.size() <= kMaxTokenBytes && sameAfterKey(slot.bytes, token.data(), token.size());
+  }
 
   // Equal bytes from kKeyBytes on, for tokens of equal length longer than
   // that, compared 16 bytes at a time (the last 16 overlap the ones before).
@@ -152,10 +179,8 @@ class TokenMemo {
     return same16(a + length - 16, b + length - 16);
   }
 
-  void remember(Slot& slot, const KeyHalves& key, uint64_t meta, const char* bytes) {
-    slot.key = key;
-    slot.meta = meta;
-    slot.bytes = bytes;
+  void remember(Slot& slot, const Slot& token) {
+    slot = token;
     if (++count_ * 2 > mask_ + 1 && mayGrow()) grow();
   }
 

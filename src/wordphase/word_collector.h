@@ -56,7 +56,9 @@ class WordCollector {
 
  private:
   // How many tokens ahead the memo slots and home slots are fetched.
-  static constexpr size_t kAhead = 32;
+  // Far enough for a slot to come from memory while 64 lookups run, as the
+  // memo's large tables lie mostly outside the caches.
+  static constexpr size_t kAhead = 64;
   // After this many windows in a row in which three tokens in four were
   // new, the memo rests for kRestingWindows windows; then one window tries
   // it again.

@@ -199,6 +199,40 @@ TEST(ToLower, RunsOfTwoByteSequencesMatchTheReference) {
   }
 }
 
+TEST(ToLower, EveryTwoByteSequenceMatchesTheReferenceAloneAndBesideOthers) {
+  // Every lead byte 0xC0 to 0xDF with every continuation byte: the 2048
+  // values, overlong forms of ASCII (whitespace among them) included. Each
+  // stands alone, and first and second beside sequences that change length
+  // or case, or neither, at an even and an odd offset.
+  const std::vector<std::string> partners = {
+      "",
+      bytes({0xC0, 0xA0}),  // an overlong blank, one byte once lowercased
+      bytes({0xC1, 0x81}),  // an overlong capital A
+      bytes({0xC4, 0xB0}),  // U+0130, which lowercases to one byte
+      bytes({0xC8, 0xBA}),  // U+023A, which lowercases to three bytes
+      bytes({0xD0, 0x90}),  // a Cyrillic capital
+      bytes({0xD0, 0xB0}),  // a Cyrillic small letter, unchanged
+      "Q",
+  };
+  LowerBuffer buffer;
+  for (int lead = 0xC0; lead <= 0xDF; ++lead) {
+    for (int continuation = 0x80; continuation <= 0xBF; ++continuation) {
+      const std::string sequence = bytes({lead, continuation});
+      for (const std::string& partner : partners) {
+        for (const std::string& input : {sequence + partner, partner + sequence, "a" + sequence + partner + partner,
+                                         sequence + sequence + partner + sequence}) {
+          const std::string expected = toLowerReference(input);
+          ASSERT_EQ(hex(toLower(input)), hex(expected)) << hex(input);
+          ASSERT_EQ(hex(toLowerInto(input, buffer)), hex(expected)) << hex(input);
+        }
+      }
+      // Known to be lowercase exactly when it is in shortest form and
+      // lowercasing leaves it as it is.
+      EXPECT_EQ(isKnownLower(sequence), lead >= 0xC2 && toLowerReference(sequence) == sequence) << hex(sequence);
+    }
+  }
+}
+
 TEST(ToLowerAt, NeverNeedsMoreThanItsRoomAndLeavesTheFrame) {
   // Lead bytes cut by the end give three bytes each, the most any byte gives.
   const runtime::Frame* before = runtime::frameHead;

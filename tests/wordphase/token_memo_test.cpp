@@ -112,6 +112,33 @@ TEST(TokenMemo, KnowsEachTokenItWasGivenAndNoOtherToken) {
   }
 }
 
+TEST(TokenMemo, TokensOfOneHashAndKeyAreToldApartByTheirOtherBytes) {
+  // The same hash for all, as a collision of the memo hash would give them:
+  // only the bytes past the first sixteen tell these tokens apart, whether
+  // the slot keeps them (up to 24 bytes) or refers to them in the text.
+  for (size_t length = TokenMemo::kKeyBytes + 1; length <= 40; ++length) {
+    TokenMemo memo(64, 64);
+    Tokens kept;
+    const std::string base(length, 'k');
+    std::vector<std::string> tokens = {base};
+    // Few enough to share one home slot's neighbourhood.
+    for (size_t at : {TokenMemo::kKeyBytes, (TokenMemo::kKeyBytes + length) / 2, length - 1}) {
+      std::string changed = base;
+      changed[at] = 'm';
+      tokens.push_back(changed);
+    }
+    std::sort(tokens.begin(), tokens.end());
+    tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
+    constexpr uint32_t kSameHash = 0x5EED;
+    for (const std::string& token : tokens) {
+      EXPECT_FALSE(memo.findOrRemember(kept.add(token), kSameHash)) << length << " " << token;
+    }
+    for (const std::string& token : tokens) {
+      EXPECT_TRUE(memo.findOrRemember(kept.add(token, '\0'), kSameHash)) << length << " " << token;
+    }
+  }
+}
+
 TEST(TokenMemo, ATinyMemoForgetsButNeverClaimsATokenItWasNotGiven) {
   for (const NamedHashes& h : availableHashes()) {
     TokenMemo memo(4, 4);
