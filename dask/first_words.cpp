@@ -63,17 +63,19 @@ void FirstWords::addAll(std::span<const WordRecord> words) {
       const Slot& home = slots_[codes_[i + kRecordsAhead] & mask_];
       if (home.recordEnd != 0) runtime::prefetchLine(records_.data() + home.recordEnd - 1);
     }
-    addCoded(words[i].word, words[i].raw, codes_[i]);
+    addCoded(words[i], codes_[i]);
   }
 }
 
-void FirstWords::addCoded(std::string_view word, std::string_view raw, uint64_t code) {
+void FirstWords::addCoded(const WordRecord& added, uint64_t code) {
+  const std::string_view word = added.word;
   for (size_t i = code & mask_;; i = (i + 1) & mask_) {
     Slot& slot = slots_[i];
     if (slot.recordEnd == 0) {
       slot.code = code;
       slot.recordEnd = records_.size() + 1;
-      appendRecord(records_, word, raw);
+      appendRecord(records_, word, added.raw);
+      positions_.push_back(added.position);
       if (++count_ * 2 > slots_.size()) grow();
       return;
     }

@@ -23,7 +23,7 @@ class FirstWords {
   FirstWords();
 
   // Keeps the word with its raw token unless the word is kept already.
-  void add(std::string_view word, std::string_view raw) { addCoded(word, raw, codeOf(word)); }
+  void add(const WordRecord& word) { addCoded(word, codeOf(word.word)); }
 
   // The same for each of the words, in order. Knowing their codes before
   // their turn, it fetches the slots and records they will read early, so
@@ -36,6 +36,8 @@ class FirstWords {
 
   // The records of the words kept, in the order they were first added.
   const std::string& records() const noexcept { return records_; }
+  // The positions of the words kept, in the same order.
+  const std::vector<uint64_t>& positions() const noexcept { return positions_; }
   size_t count() const noexcept { return count_; }
 
  private:
@@ -48,13 +50,14 @@ class FirstWords {
   };
 
   uint64_t codeOf(std::string_view word) const noexcept;
-  void addCoded(std::string_view word, std::string_view raw, uint64_t code);
+  void addCoded(const WordRecord& word, uint64_t code);
   void grow();
 
   std::vector<Slot> slots_;
   size_t mask_;
   size_t count_ = 0;
   std::string records_;
+  std::vector<uint64_t> positions_;
   std::vector<uint64_t> codes_;  // of the words that addAll is adding
   // A seed drawn for each run, so that no input, natural or crafted, piles
   // its words up in one run of slots.

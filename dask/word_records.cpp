@@ -5,6 +5,8 @@
 namespace monowords::dask {
 namespace {
 
+}  // namespace
+
 void appendNumber(std::string& out, uint64_t value) {
   while (value >= 0x80) {
     out.push_back(static_cast<char>(0x80 | (value & 0x7F)));
@@ -12,6 +14,8 @@ void appendNumber(std::string& out, uint64_t value) {
   }
   out.push_back(static_cast<char>(value));
 }
+
+namespace {
 
 // The number at p, which the caller knows to lie whole in memory.
 uint64_t numberAt(const char*& p) {
@@ -25,6 +29,8 @@ uint64_t numberAt(const char*& p) {
 
 [[noreturn]] void raiseCutRecord() { runtime::sysFatal("ValueError", "records cut short"); }
 
+}  // namespace
+
 uint64_t readNumber(std::string_view records, size_t& offset) {
   uint64_t value = 0;
   for (int shift = 0; shift < 64; shift += 7) {
@@ -35,6 +41,8 @@ uint64_t readNumber(std::string_view records, size_t& offset) {
   }
   raiseCutRecord();
 }
+
+namespace {
 
 std::string_view readBytes(std::string_view records, size_t& offset, uint64_t length) {
   if (length > records.size() - offset) raiseCutRecord();
@@ -70,6 +78,24 @@ WordRecord readRecord(std::string_view records, size_t& offset) {
     record.raw = readBytes(records, offset, rawLength);
   }
   return record;
+}
+
+void appendFrame(std::string& out, std::string_view list) {
+  uint64_t length = list.size();
+  for (int i = 0; i < 8; ++i, length >>= 8) out.push_back(static_cast<char>(length & 0xFF));
+  out.append(list);
+}
+
+std::vector<std::string_view> readFrames(std::string_view input) {
+  std::vector<std::string_view> lists;
+  for (size_t offset = 0; offset < input.size();) {
+    if (input.size() - offset < 8) raiseCutRecord();
+    uint64_t length = 0;
+    for (int i = 7; i >= 0; --i) length = length << 8 | static_cast<unsigned char>(input[offset + i]);
+    offset += 8;
+    lists.push_back(readBytes(input, offset, length));
+  }
+  return lists;
 }
 
 }  // namespace monowords::dask
