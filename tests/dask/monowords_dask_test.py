@@ -258,36 +258,55 @@ class MonowordsDaskTest(unittest.TestCase):
         self.assertEqual(got[2], b"", "nothing on standard error after a normal run")
 
 
-class KilledWorkerTest(unittest.TestCase):
-    def test_a_worker_killed_mid_run_leaves_the_output_exact(self):
-        folder = tempfile.mkdtemp(prefix="monowords-dask-kill-")
+class ClusterFailureTest(unittest.TestCase):
+    """A cluster that loses a part in the middle of a run."""
+
+    def setUp(self):
+        folder = tempfile.mkdtemp(prefix="monowords-dask-failure-")
         self.addCleanup(shutil.rmtree, folder, True)
-        # Enough shards that the run is still going when a worker dies.
+        # Enough shards that the run is still going when a part is lost.
         text = os.path.join(folder, "text")
         with open(text, "wb") as out:
             for i in range(60000):
                 out.write(b"Word%d w%d %s\n" % (i, i % 977, b"ab" * (i % 5)))
-        arguments = ["-t:" + text]
-        cluster = Cluster(workers=3)
-        self.addCleanup(cluster.stop)
-        expected = run(MONOWORDS, arguments)
-        driver = subprocess.Popen([MONOWORDS_DASK] + arguments + ["--scheduler=" + cluster.address,
-                                                                  "--shard-size=2K"],
+        self.arguments = ["-t:" + text]
+        self.cluster = Cluster(workers=3)
+        self.addCleanup(self.cluster.stop)
+
+    def start_run(self):
+        driver = subprocess.Popen([MONOWORDS_DASK] + self.arguments + ["--scheduler=" + self.cluster.address,
+                                                                       "--shard-size=2K"],
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.addCleanup(lambda: driver.poll() is None and driver.kill())
-        killed = None
+        return driver
+
+    def worker_running_a_shard(self, driver):
+        """The address of a worker seen running a shard task, while the run goes on."""
         deadline = time.monotonic() + RUN_TIMEOUT
-        while killed is None and driver.poll() is None and time.monotonic() < deadline:
-            pids = cluster.worker_pids()
-            for address, tasks in cluster.processing().items():
-                if any(str(task).startswith("shard-") for task in tasks) and address in pids:
-                    os.kill(pids[address], signal.SIGKILL)
-                    killed = address
-                    break
+        while driver.poll() is None and time.monotonic() < deadline:
+            for address, tasks in self.cluster.processing().items():
+                if any(str(task).startswith("shard-") for task in tasks):
+                    return address
             time.sleep(0.05)
+        self.fail("no worker was seen running a shard")
+
+    def test_a_worker_killed_mid_run_leaves_the_output_exact(self):
+        expected = run(MONOWORDS, self.arguments)
+        driver = self.start_run()
+        address = self.worker_running_a_shard(driver)
+        os.kill(self.cluster.worker_pids()[address], signal.SIGKILL)
         stdout, stderr = driver.communicate(timeout=RUN_TIMEOUT)
-        self.assertIsNotNone(killed, "no worker was seen running a shard")
         self.assertEqual((stdout, driver.returncode), expected[:2], stderr.decode("utf-8", "replace"))
+
+    def test_a_scheduler_lost_mid_run_fails_with_nothing_printed(self):
+        driver = self.start_run()
+        self.worker_running_a_shard(driver)
+        scheduler = self.cluster.processes[0]
+        os.killpg(scheduler.pid, signal.SIGKILL)
+        stdout, stderr = driver.communicate(timeout=RUN_TIMEOUT)
+        self.assertEqual((stdout, driver.returncode), (b"", 1))
+        self.assertEqual(stderr.count(b"\n"), 1, stderr.decode("utf-8", "replace"))
+        self.assertIn(b"monowords-dask: ", stderr)
 
 
 if __name__ == "__main__":
