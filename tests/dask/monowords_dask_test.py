@@ -223,12 +223,13 @@ class MonowordsDaskTest(unittest.TestCase):
                 self.assertEqual(got[:2], (b"", 1))
                 self.assertIn(("cannot open: " + shown).encode(), got[2])
 
-    def test_a_pipe_is_read_by_the_driver(self):
+    def test_streams_are_read_by_the_driver(self):
         notes = os.path.join(self.folder, "notes")
         stdin = b"Quux  abc\nNEW words\tonly here"
         cases = [
             ("standard input among files", ["-t:" + notes, "-t:/dev/stdin", "-t:" + notes]),
             ("standard input named twice", ["-t:/dev/stdin", "-t:/dev/stdin"]),
+            ("a kernel file that says it is empty", ["-t:/proc/sys/kernel/ostype", "-t:" + notes]),
         ]
         for name, arguments in cases:
             with self.subTest(case=name):
