@@ -13,6 +13,8 @@
 namespace monowords::dask {
 namespace {
 
+// Pieces are read this many bytes at a time; a piece is kept whole while its
+// shard is worked on, since the memo of raw tokens points into it.
 constexpr int64_t kChunkBytes = int64_t{8} << 20;
 // What the split's lowercasing and the memo may read past a token's start,
 // and FirstWords past a word's end.
