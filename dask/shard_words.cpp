@@ -4,11 +4,12 @@
 #include <bit>
 #include <cerrno>
 
-#include "runtime/cpu_features.h"
+#include "runtime/read_ahead.h"
 #include "runtime/io_error.h"
 #include "runtime/read_file.h"
 #include "text/lowercase.h"
 #include "text/separator_scan.h"
+#include "wordphase/kernels/kernels.h"
 
 namespace monowords::dask {
 namespace {
@@ -16,9 +17,9 @@ namespace {
 // Pieces are read this many bytes at a time; a piece is kept whole while its
 // shard is worked on, since the memo of raw tokens points into it.
 constexpr int64_t kChunkBytes = int64_t{8} << 20;
-// What the split's lowercasing and the memo may read past a token's start,
-// and FirstWords past a word's end.
-constexpr size_t kPaddingBytes = std::max({text::kPaddedReadBytes, wordphase::TokenMemo::kKeyBytes, kWordReadBytes});
+// What the word phase's batch routines (the memo's hash and key, the sorting
+// read) may read past a token's start, and FirstWords past a word's end.
+constexpr size_t kPaddingBytes = std::max(runtime::kReadAheadBytes, kWordReadBytes);
 static_assert(kPaddingBytes >= kWordReadBytes + 8);
 
 // The memo grows with the input, one slot for every 128 bytes, as far as
@@ -105,9 +106,9 @@ RangeText readRange(FILE* stream, int64_t start, bool skipToSeparator, int64_t e
 
 ShardTokens::ShardTokens(FirstWords& words, int64_t expectedBytes)
     : words_(words),
-      split_(text::separatorScanFor(runtime::detectCpuFeatures())),
+      split_(wordphase::kernelsOfThisProcessor().scanSeparators),
       memo_(kFirstMemoSlots, maxMemoSlots(expectedBytes)),
-      memoHashesOf_(wordphase::memoHashesFor(runtime::detectCpuFeatures())),
+      memoHashesOf_(wordphase::kernelsOfThisProcessor().memoHashes),
       lowerFrame_(text::kToLowerSite) {}
 
 void ShardTokens::addPiece(const Piece& piece) {
@@ -147,14 +148,14 @@ void ShardTokens::addTokens(std::span<const std::string_view> tokens) {
   if (lowered_.size() < room) lowered_.resize(room);
   char* out = lowered_.data();
   for (WordRecord& token : batch_) {
-    switch (text::lowerAsciiPaddedAt(lowerFrame_, token.raw, out)) {
-      case text::PaddedCase::lowerAscii:
+    switch (text::lowerAsciiPaddedAt(token.raw, out, lowerFrame_)) {
+      case text::PaddedCase::unchanged:
         break;
-      case text::PaddedCase::loweredAscii:
+      case text::PaddedCase::loweredToOut:
         token.word = {out, token.raw.size()};
         break;
       case text::PaddedCase::other:
-        token.word = {out, text::toLowerAt(lowerFrame_, token.raw, out)};
+        token.word = {out, text::toLowerAt(token.raw, out, lowerFrame_)};
         break;
     }
     out += std::max(kPaddingBytes, token.word.size() + kWordReadBytes);

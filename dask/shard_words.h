@@ -57,7 +57,7 @@ class ShardTokens {
   text::WindowedSplit split_;
   wordphase::TokenMemo memo_;
   wordphase::MemoHashes memoHashesOf_;
-  runtime::ReusedFrame lowerFrame_;
+  runtime::KeptFrame lowerFrame_;  // toLower's, for every token lowercased
   std::vector<runtime::PageRegion> texts_;
   // A window's memo hashes, the tokens the memo did not know with their
   // lowercased forms, which lie in lowered_ where lowercasing changes them.
