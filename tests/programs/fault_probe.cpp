@@ -1,6 +1,6 @@
 // A test-only program that ends in one chosen way: a fatal signal, a raised
 // failure of each kind, exhausted memory, a fault while a signal is reported,
-// a report that a signal interrupts, or a start-up whose signal handlers the
+// a report that a signal interrupts, a file opened without memory, or a start-up whose signal handlers the
 // system refuses. It starts up like monowords.
 #include <fcntl.h>
 #include <linux/filter.h>
@@ -31,6 +31,7 @@
 #include "runtime/fd_write.h"
 #include "runtime/frames.h"
 #include "runtime/out_of_memory.h"
+#include "runtime/read_file.h"
 #include "runtime/unhandled.h"
 
 namespace {
@@ -113,6 +114,15 @@ void faultWhileReporting(std::string_view fault) {
   raise(SIGINT);
 }
 
+// Installs a seccomp filter of the given program for the rest of the run.
+template <size_t kLength>
+void installFilter(sock_filter (&filter)[kLength]) {
+  sock_fprog program{static_cast<unsigned short>(kLength), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    std::exit(2);
+  }
+}
+
 // Makes the system refuse the named call (sigaltstack or sigaction) with
 // EPERM from now on, through a seccomp filter on its system call number.
 // Only calls that set something (a new-setting pointer that is not null)
@@ -133,10 +143,21 @@ void refuseSystemCall(std::string_view call) {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
   };
-  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-    std::exit(2);
-  }
+  installFilter(filter);
+}
+
+// Reads the named file while every opening of a file fails for lack of
+// memory (ENOMEM), as when the C library cannot allocate its stream.
+void readFileWithoutMemoryToOpen(const char* name) {
+  MW_FRAME("readFileWithoutMemoryToOpen");
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOMEM),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  MW_AT(); installFilter(filter);
+  MW_AT(); readFile(name);
 }
 
 void exhaustMemory() {
@@ -176,6 +197,7 @@ void probe(std::string_view mode, const char* argument, const char* detail) {
   if (mode == "spin") spin(argument);
   if (mode == "fault-while-reporting") faultWhileReporting(argument);
   if (mode == "out-of-memory") exhaustMemory();
+  if (mode == "read-without-memory-to-open") readFileWithoutMemoryToOpen(argument);
   if (mode == "report-while-stderr-waits") reportWhileStderrWaits(argument, detail);
   if (mode == "index") raiseIndexError2(7, 3);
   if (mode == "index-empty") raiseIndexError2(0, -1);

@@ -295,6 +295,18 @@ TEST(AnyReport, SignalsThatArriveWhileItIsWrittenStartNoOtherReport) {
   }
 }
 
+// The C library's stream record, or the system's own record of an open
+// file, that cannot be had is exhausted memory, not a name that cannot be
+// opened.
+TEST(OutOfMemory, AnOpeningThatFindsNoMemoryGivesExactlyOutOfMemory) {
+  if (MONOWORDS_EMULATED) {
+    GTEST_SKIP() << "under qemu-user the filter holds the emulator's own system calls";
+  }
+  ProcessResult result = runProbe({"read-without-memory-to-open", sourcePath(kProbeFile)});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "out of memory");
+}
+
 TEST(OutOfMemory, ExhaustedAddressSpaceGivesExactlyOutOfMemory) {
   if (sanitizedBuild()) GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
   ProcessOptions options;
