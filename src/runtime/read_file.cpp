@@ -25,7 +25,6 @@ class StreamCloser {
 };
 
 }  // namespace
-
 FileText readFile(std::string_view name) {
   MW_FRAME("readFile");
   MW_AT(); FILE* stream = nullptr;
