@@ -23,8 +23,12 @@ void unmapPages(char* pages, size_t bytes) noexcept;
 // the smaller of the two sizes, and returns where it now starts. No byte is
 // copied: the region grows in place where it can, and otherwise its pages
 // are moved, so growing costs no more memory than the new size. A region
-// of 2 MiB and more is still advised to use huge pages.
+// of 2 MiB and more is still advised to use huge pages. Under a limit on
+// address space, growing needs no more of it than the added bytes.
 char* resizePages(char* pages, size_t oldBytes, size_t newBytes);
+// Hands the pages of the range (whole pages) back to the system while
+// keeping it mapped: they cost no memory until written, and read as zeros.
+void releasePages(char* pages, size_t bytes) noexcept;
 
 // One mapped region, released when it goes out of scope.
 class PageRegion {

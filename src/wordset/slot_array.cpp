@@ -1,7 +1,5 @@
 #include "wordset/slot_array.h"
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -78,8 +76,7 @@ void SlotArray::grow(int64_t length) {
 void SlotArray::releaseBelow(int64_t end) noexcept {
   size_t wholePages = static_cast<size_t>(end) * sizeof(Slot) / runtime::pageSize() * runtime::pageSize();
   if (wholePages <= releasedBytes_) return;
-  // A private anonymous page given back with MADV_DONTNEED reads as zeros again.
-  madvise(reinterpret_cast<char*>(slots_) + releasedBytes_, wholePages - releasedBytes_, MADV_DONTNEED);
+  runtime::releasePages(reinterpret_cast<char*>(slots_) + releasedBytes_, wholePages - releasedBytes_);
   releasedBytes_ = wholePages;
 }
 
