@@ -29,6 +29,7 @@ void FarWords::reset(int64_t slotCount) {
   const int64_t byBytes = byBytes_.size() + static_cast<int64_t>(waiting_.size());
   byBytes_.reset(slotCount, byBytes);
   waiting_.clear();
+  lastCodeFiled_ = 0;
   filingAfterReset_ = true;
 }
 
@@ -72,7 +73,8 @@ int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode co
 
 void FarWords::file(const SlotArray& data, int64_t slot) {
   const Slot& filed = data[slot];
-  if (firstOfCode(data, filed.code) < 0) {
+  // Growth files the far words of a code one after another.
+  if (filed.code != lastCodeFiled_ && firstOfCode(data, filed.code) < 0) {
     byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
   } else if (filingAfterReset_) {
     waiting_.push_back(slot);
@@ -80,6 +82,7 @@ void FarWords::file(const SlotArray& data, int64_t slot) {
     byBytes_.add(key_.ofBytes(filed.word.view()), slot,
                  [&](int64_t other) { return key_.ofBytes(data[other].word.view()); });
   }
+  lastCodeFiled_ = filed.code;
 }
 
 }  // namespace monowords::wordset

@@ -60,6 +60,9 @@ class FarWords {
   mutable std::vector<int64_t> waiting_;
   // From a reset to the next lookup.
   mutable bool filingAfterReset_ = false;
+  // The code of the word filed last, which byCode_ holds a word of (0, the
+  // code of no word, after a reset).
+  HashCode lastCodeFiled_ = 0;
 };
 
 }  // namespace monowords::wordset
