@@ -28,7 +28,9 @@ void FarWords::reset(int64_t slotCount) {
   byCode_.reset(slotCount, byCode_.size());
   const int64_t byBytes = byBytes_.size() + static_cast<int64_t>(waiting_.size());
   byBytes_.reset(slotCount, byBytes);
+  // About as many come back after a growth.
   waiting_.clear();
+  waiting_.reserve(static_cast<size_t>(byBytes));
   lastCodeFiled_ = 0;
   filingAfterReset_ = true;
 }
