@@ -11,6 +11,14 @@
 //   byte 2  how the template is expanded (see expandedText)
 //   byte 3  how many times (up to 256 copies)
 //   rest    the template
+//
+// By default the texts of one input hold about 4 KiB at most: past a
+// thousand tokens, enough for the batches, the memo's lookups and the set's
+// first growths, at a thousand inputs a second and more. The routes that
+// only large texts take (the memo's growth and rest, the set's arrays on
+// huge pages) are fuzzed with --large-texts on the command line (libFuzzer
+// leaves flags that begin with "--" to the target): every template is then
+// copied as many times as byte 3 says.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +31,6 @@
 #include "support/lowercase_reference.h"
 #include "support/reference_route.h"
 #include "wordphase/word_collector.h"
-#include "wordset/reference_set.h"
 #include "wordset/word_set.h"
 
 namespace {
@@ -31,7 +38,12 @@ namespace {
 using monowords::fuzzing::fuzzCheck;
 using monowords::testing::bytesNeverDecrease;
 using monowords::testing::isWhitespaceByte;
+using monowords::testing::referenceWordSet;
 namespace ws = monowords::wordset;
+
+constexpr size_t kSmallTextBytes = 4 * 1024;
+// How many bytes the texts of one input may hold together.
+size_t textBudget = kSmallTextBytes;
 
 // Expansion kinds, by the low two bits of byte 2.
 enum Expansion : uint8_t {
@@ -95,18 +107,8 @@ SlotOrder collected(const std::vector<std::string>& texts) {
 }
 
 SlotOrder modelled(const std::vector<std::string>& texts) {
-  ws::testing::ReferenceSet model(64);
-  for (const std::string& text : texts) {
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-      if (i == text.size() || isWhitespaceByte(text[i])) {
-        model.add(monowords::text::toLowerReference(std::string_view(text).substr(start, i - start)));
-        start = i + 1;
-      }
-    }
-  }
   SlotOrder order;
-  for (auto& [slot, word] : model.slots()) {
+  for (auto& [slot, word] : referenceWordSet(texts).slots()) {
     if (bytesNeverDecrease(word)) order.marked.push_back(word);
     order.words.push_back(std::move(word));
   }
@@ -115,13 +117,23 @@ SlotOrder modelled(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i) {
+    if (std::string_view((*argv)[i]) == "--large-texts") textBudget = SIZE_MAX;
+  }
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
   const size_t textCount = 1 + data[0] % 4;
   const char cut = static_cast<char>(data[1]);
   const auto expansion = static_cast<Expansion>(data[2] % 4);
-  const uint32_t copies = 1 + data[3];
   const std::string_view pattern(reinterpret_cast<const char*>(data + 4), size - 4);
+  // A copy takes about the template's bytes (a numbered one a few more a token).
+  const size_t copyBytes = pattern.size() + 8;
+  const uint32_t copies =
+      static_cast<uint32_t>(std::clamp<size_t>(textBudget / textCount / copyBytes, 1, 1 + data[3]));
 
   std::vector<std::string> texts;
   size_t start = 0;

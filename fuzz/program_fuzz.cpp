@@ -7,16 +7,15 @@
 // first and carry their values attached, so no extra argument can take them as
 // its value; extra arguments hold no "t" byte, so none of them names a file
 // (every key that names one, "t" or "text", holds a "t").
-#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,48 +30,58 @@ namespace {
 
 using monowords::fuzzing::fuzzCheck;
 using monowords::testing::referenceOutput;
-namespace fs = std::filesystem;
 
-// The files of every run, removed when the fuzzer exits.
-class WorkDir {
+// A file that lives in memory only, named by its path under /proc/self/fd:
+// each input rewrites the program's files and its output, and a file
+// system's truncations and write-back on close cost more than a whole run
+// of the program on a small input.
+class MemoryFile {
  public:
-  WorkDir() : path_(fs::temp_directory_path() / ("monowords-program-fuzz-" + std::to_string(getpid()))) {
-    fs::create_directories(path_);
+  explicit MemoryFile(const char* name) : fd_(memfd_create(name, 0)) {
+    fuzzCheck(fd_ >= 0, "cannot create a file in memory");
   }
-  ~WorkDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
+  ~MemoryFile() { close(fd_); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  int fd() const { return fd_; }
+  std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+  void write(const std::string& content) const {
+    // The offset is shared with the program's standard output.
+    fuzzCheck(ftruncate(fd_, 0) == 0 && lseek(fd_, 0, SEEK_SET) == 0, "cannot empty a file in memory");
+    for (size_t done = 0; done < content.size();) {
+      const ssize_t written = pwrite(fd_, content.data() + done, content.size() - done, static_cast<off_t>(done));
+      fuzzCheck(written > 0, "cannot write a file in memory");
+      done += static_cast<size_t>(written);
+    }
+  }
+
+  std::string read() const {
+    struct stat status;
+    fuzzCheck(fstat(fd_, &status) == 0, "cannot read a file in memory");
+    std::string content(static_cast<size_t>(status.st_size), '\0');
+    for (size_t done = 0; done < content.size();) {
+      const ssize_t got = pread(fd_, content.data() + done, content.size() - done, static_cast<off_t>(done));
+      fuzzCheck(got > 0, "cannot read a file in memory");
+      done += static_cast<size_t>(got);
+    }
+    return content;
+  }
 
  private:
-  fs::path path_;
+  int fd_;
 };
-
-const fs::path& workDir() {
-  static const WorkDir dir;
-  return dir.path();
-}
-
-void writeFile(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
-
-std::string readWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 // Runs the program's main with standard output sent to a file, and gives
 // back what it printed.
 std::string programOutput(const std::vector<std::string>& argv) {
-  const fs::path outPath = workDir() / "out";
+  static const MemoryFile out("out");
+  out.write({});
   monowords::cmdline::FakeProcessArgs processArgs(argv);
   std::fflush(stdout);
   const int savedStdout = dup(1);
-  const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  fuzzCheck(savedStdout >= 0 && outFd >= 0, "cannot redirect standard output");
-  dup2(outFd, 1);
-  close(outFd);
+  fuzzCheck(savedStdout >= 0 && dup2(out.fd(), 1) == 1, "cannot redirect standard output");
   try {
     monowords::main();
   } catch (const monowords::runtime::Failure& failure) {
@@ -82,24 +91,24 @@ std::string programOutput(const std::vector<std::string>& argv) {
   std::fflush(stdout);
   dup2(savedStdout, 1);
   close(savedStdout);
-  return readWhole(outPath);
+  return out.read();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
-  const std::vector<fs::path> files = {workDir() / "a.txt", workDir() / "b.txt"};
-  const std::vector<std::string> contents = {input.ConsumeRandomLengthString(), input.ConsumeRandomLengthString()};
-  for (size_t i = 0; i < files.size(); ++i) writeFile(files[i], contents[i]);
+  static const MemoryFile files[] = {MemoryFile("a.txt"), MemoryFile("b.txt")};
+  const std::string contents[] = {input.ConsumeRandomLengthString(), input.ConsumeRandomLengthString()};
+  for (size_t i = 0; i < std::size(files); ++i) files[i].write(contents[i]);
 
   static const char* const kSpellings[] = {"-t:", "-t=", "--t:", "--text:", "--text=", "-t : ", "--text = "};
   std::vector<std::string> argv = {"monowords"};
   std::vector<std::string> texts;
   const size_t named = input.ConsumeIntegralInRange<size_t>(1, 3);
   for (size_t i = 0; i < named; ++i) {
-    const size_t file = input.ConsumeIntegralInRange<size_t>(0, files.size() - 1);
-    argv.push_back(input.PickValueInArray(kSpellings) + files[file].string());
+    const size_t file = input.ConsumeIntegralInRange<size_t>(0, std::size(files) - 1);
+    argv.push_back(input.PickValueInArray(kSpellings) + files[file].path());
     texts.push_back(contents[file]);
   }
   const char cut = input.ConsumeIntegral<char>();

@@ -6,6 +6,7 @@
 //   gen_corpus structured OUTFILE
 //   gen_corpus numbers COUNT OUTFILE
 //   gen_corpus flood COUNT OUTFILE
+//   gen_corpus codeflood CODES OUTFILE
 //   gen_corpus floodcontrol COUNT OUTFILE
 //
 // Every corpus comes from a fixed seed and its own random generator, so the
@@ -35,6 +36,7 @@ constexpr std::uint64_t kDistinctSeed = 0x64697374ULL;    // "dist"
 constexpr std::uint64_t kNonAsciiSeed = 0x6e6f6e6173ULL;  // "nonas"
 constexpr std::uint64_t kFloodSeed = 0x666c6f6f64ULL;     // "flood"
 constexpr std::uint64_t kControlSeed = 0x636f6e74ULL;     // "cont"
+constexpr std::uint64_t kCodeFloodSeed = 0x636f646573ULL; // "codes"
 
 // xoshiro256** seeded by splitmix64: defined bit for bit, unlike the
 // standard library's distributions, so the corpora do not depend on it.
@@ -607,26 +609,29 @@ class FloodSearch {
   std::vector<std::uint64_t> found_;
 };
 
-// COUNT distinct words of 16 lowercase letters and digits that all have
-// the full hash code of kFloodTarget, in random order, one a line; each
-// word is checked against the hash before it is written.
-void writeFlood(std::uint64_t count, const char* path) {
-  checkStringHash();
-  const std::uint64_t code = stringHash(kFloodTarget);
-  const std::uint64_t needed = unmixStep(mixStep(mixStep(0, group(kFloodTarget)), group(kFloodTarget.substr(8))));
-  std::vector<std::uint64_t> firsts = FloodSearch(needed, count).run();
-  if (firsts.size() < count)
-    throw std::runtime_error("only " + std::to_string(firsts.size()) + " flood words exist");
-  Random random(kFloodSeed);
-  for (std::size_t i = firsts.size() - 1; i > 0; --i)
-    std::swap(firsts[i], firsts[random.below(static_cast<std::uint32_t>(i + 1))]);
+// The bytes of the first group that need - mixStep(0, first) completes to
+// a word of the hash code that needed leads to.
+std::string floodWord(std::uint64_t needed, std::uint64_t first) {
+  return groupBytes(first) + groupBytes(needed - mixStep(0, first));
+}
+
+// The mix state after its first group that a word of the same hash code as
+// target must reach with its second.
+std::uint64_t neededFor(std::string_view target) {
+  return unmixStep(mixStep(mixStep(0, group(target)), group(target.substr(8))));
+}
+
+// Writes the words one a line, each checked to have its code, to stay in
+// the alphabet and not to repeat.
+void writeCheckedWords(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& neededAndFirsts,
+                       const std::vector<std::uint64_t>& codes, const char* path) {
   const std::array<bool, 256> allowed = floodBytes();
   std::unordered_set<std::string> seen;
-  seen.reserve(firsts.size());
+  seen.reserve(neededAndFirsts.size());
   Output out(path);
-  for (const std::uint64_t first : firsts) {
-    const std::string word = groupBytes(first) + groupBytes(needed - mixStep(0, first));
-    if (stringHash(word) != code) throw std::runtime_error("a flood word has another hash code: " + word);
+  for (std::size_t i = 0; i < neededAndFirsts.size(); ++i) {
+    const std::string word = floodWord(neededAndFirsts[i].first, neededAndFirsts[i].second);
+    if (stringHash(word) != codes[i]) throw std::runtime_error("a flood word has another hash code: " + word);
     if (!std::all_of(word.begin(), word.end(), [&](char c) { return allowed[static_cast<unsigned char>(c)]; }))
       throw std::runtime_error("a flood word leaves the alphabet: " + word);
     if (!seen.insert(word).second) throw std::runtime_error("a flood word repeats: " + word);
@@ -634,6 +639,66 @@ void writeFlood(std::uint64_t count, const char* path) {
     out.put('\n');
   }
   out.close();
+}
+
+template <typename T>
+void shuffle(std::vector<T>& items, Random& random) {
+  for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[random.below(static_cast<std::uint32_t>(i))]);
+}
+
+// COUNT distinct words of 16 lowercase letters and digits that all have
+// the full hash code of kFloodTarget, in random order, one a line; each
+// word is checked against the hash before it is written.
+void writeFlood(std::uint64_t count, const char* path) {
+  checkStringHash();
+  const std::uint64_t code = stringHash(kFloodTarget);
+  const std::uint64_t needed = neededFor(kFloodTarget);
+  std::vector<std::uint64_t> firsts = FloodSearch(needed, count).run();
+  if (firsts.size() < count)
+    throw std::runtime_error("only " + std::to_string(firsts.size()) + " flood words exist");
+  Random random(kFloodSeed);
+  shuffle(firsts, random);
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> words;
+  for (const std::uint64_t first : firsts) words.emplace_back(needed, first);
+  writeCheckedWords(words, std::vector<std::uint64_t>(words.size(), code), path);
+}
+
+constexpr std::uint64_t kWordsPerFloodCode = 1000;
+
+// CODES times 1000 distinct words of 16 lowercase letters and digits: for
+// each of CODES random words of that kind, 1000 that share its full hash
+// code; all of them in random order, one a line, each checked against the
+// hash before it is written.
+void writeCodeFlood(std::uint64_t codeCount, const char* path) {
+  checkStringHash();
+  Random random(kCodeFloodSeed);
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> words;
+  std::vector<std::uint64_t> codeOf;
+  std::unordered_set<std::uint64_t> codesSeen;
+  std::string target(kFloodWordSize, '\0');
+  while (codesSeen.size() < codeCount) {
+    for (char& c : target) c = kFloodAlphabet[random.below(static_cast<std::uint32_t>(kFloodAlphabet.size()))];
+    const std::uint64_t code = stringHash(target);
+    if (!codesSeen.insert(code).second) continue;
+    const std::uint64_t needed = neededFor(target);
+    const std::vector<std::uint64_t> firsts = FloodSearch(needed, kWordsPerFloodCode).run();
+    if (firsts.size() < kWordsPerFloodCode) {
+      codesSeen.erase(code);
+      continue;
+    }
+    for (const std::uint64_t first : firsts) words.emplace_back(needed, first);
+  }
+  // The codes of the words, kept beside them through the shuffle.
+  std::vector<std::size_t> order(words.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  shuffle(order, random);
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> shuffled;
+  shuffled.reserve(words.size());
+  for (const std::size_t i : order) {
+    shuffled.push_back(words[i]);
+    codeOf.push_back(stringHash(floodWord(words[i].first, words[i].second)));
+  }
+  writeCheckedWords(shuffled, codeOf, path);
 }
 
 // COUNT distinct random words of the flood words' size and alphabet, one a
@@ -668,6 +733,7 @@ int usage() {
       "       gen_corpus structured OUTFILE\n"
       "       gen_corpus numbers COUNT OUTFILE\n"
       "       gen_corpus flood COUNT OUTFILE\n"
+      "       gen_corpus codeflood CODES OUTFILE\n"
       "       gen_corpus floodcontrol COUNT OUTFILE\n",
       stderr);
   return 2;
@@ -696,6 +762,8 @@ int main(int argc, char** argv) {
       writeNumbers(amount, argv[3]);
     } else if (mode == "flood" && argc == 4) {
       writeFlood(amount, argv[3]);
+    } else if (mode == "codeflood" && argc == 4) {
+      writeCodeFlood(amount, argv[3]);
     } else if (mode == "floodcontrol" && argc == 4) {
       writeFloodControl(amount, argv[3]);
     } else {

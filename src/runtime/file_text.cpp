@@ -16,46 +16,36 @@ bool fitsShared(int64_t bytes) { return bytes <= static_cast<int64_t>(kSharedTex
 FileText::FileText(int64_t size) {
   MW_ASSERT(size >= 0);
   if (size > 0) reserve(size);
-  size_ = size;
-}
-
-FileText::FileText(FileText&& other) noexcept
-    : shared_(std::move(other.shared_)), pages_(std::move(other.pages_)), size_(std::exchange(other.size_, 0)) {}
-
-FileText& FileText::operator=(FileText&& other) noexcept {
-  shared_ = std::move(other.shared_);
-  pages_ = std::move(other.pages_);
-  size_ = std::exchange(other.size_, 0);
-  return *this;
+  text_->size = size;
 }
 
 int64_t FileText::capacity() const noexcept {
-  return static_cast<int64_t>(shared_.get() != nullptr ? shared_.size() : pages_.size());
+  return static_cast<int64_t>(text_->shared.get() != nullptr ? text_->shared.size() : text_->pages.size());
 }
 
 void FileText::reserve(int64_t capacity) {
   const auto bytes = static_cast<size_t>(capacity);
-  if (pages_.get() != nullptr && !fitsShared(capacity)) {
-    pages_.resize(bytes);
+  if (text_->pages.get() != nullptr && !fitsShared(capacity)) {
+    text_->pages.resize(bytes);
     return;
   }
-  if (fitsShared(capacity) && shared_.growInPlace(bytes)) return;
+  if (fitsShared(capacity) && text_->shared.growInPlace(bytes)) return;
   if (fitsShared(capacity)) {
     SharedTextRoom room(bytes);
-    if (size_ > 0) std::memcpy(room.get(), this->bytes(), static_cast<size_t>(size_));
-    pages_ = PageRegion();
-    shared_ = std::move(room);
+    if (text_->size > 0) std::memcpy(room.get(), this->bytes(), static_cast<size_t>(text_->size));
+    text_->pages = PageRegion();
+    text_->shared = std::move(room);
   } else {
     PageRegion pages(bytes);
-    if (size_ > 0) std::memcpy(pages.get(), this->bytes(), static_cast<size_t>(size_));
-    shared_ = SharedTextRoom();
-    pages_ = std::move(pages);
+    if (text_->size > 0) std::memcpy(pages.get(), this->bytes(), static_cast<size_t>(text_->size));
+    text_->shared = SharedTextRoom();
+    text_->pages = std::move(pages);
   }
 }
 
 void FileText::shrink(int64_t size) {
-  MW_ASSERT(size >= 0 && size <= size_);
-  size_ = size;
+  MW_ASSERT(size >= 0 && size <= text_->size);
+  text_->size = size;
 }
 
 void FileText::append(std::string_view bytes) {
@@ -66,31 +56,31 @@ void FileText::append(std::string_view bytes) {
 }
 
 char* FileText::tail(int64_t count) {
-  int64_t needed = checkedAdd(size_, count);
+  int64_t needed = checkedAdd(text_->size, count);
   int64_t capacity = this->capacity();
   if (needed > capacity) {
     // Doubling keeps appending a chunk at a time linear in the total size.
     reserve(capacity > needed / 2 ? checkedMul(capacity, 2) : needed);
   }
-  return bytes() + size_;
+  return bytes() + text_->size;
 }
 
 void FileText::commit(int64_t count) {
-  MW_ASSERT(count >= 0 && count <= capacity() - size_);
-  size_ += count;
+  MW_ASSERT(count >= 0 && count <= capacity() - text_->size);
+  text_->size += count;
 }
 
 void FileText::releaseSpareRoom() {
-  if (size_ == 0) {
-    shared_ = SharedTextRoom();
-    pages_ = PageRegion();
-  } else if (shared_.get() != nullptr) {
-    shared_.shrink(static_cast<size_t>(size_));
-  } else if (fitsShared(size_)) {
+  if (text_->size == 0) {
+    text_->shared = SharedTextRoom();
+    text_->pages = PageRegion();
+  } else if (text_->shared.get() != nullptr) {
+    text_->shared.shrink(static_cast<size_t>(text_->size));
+  } else if (fitsShared(text_->size)) {
     // What is left of a larger text takes less than a page of its own.
-    reserve(size_);
+    reserve(text_->size);
   } else {
-    pages_.resize(static_cast<size_t>(size_));
+    text_->pages.resize(static_cast<size_t>(text_->size));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/owned.h"
 #include "runtime/page_memory.h"
 #include "runtime/shared_text_room.h"
 
@@ -18,13 +19,9 @@ class FileText {
   FileText() = default;
   // Exactly size bytes, left uninitialised: a file's bytes overwrite them at once.
   explicit FileText(int64_t size);
-  FileText(FileText&& other) noexcept;
-  FileText& operator=(FileText&& other) noexcept;
-  FileText(const FileText&) = delete;
-  FileText& operator=(const FileText&) = delete;
 
-  std::string_view view() const noexcept { return {bytes(), static_cast<size_t>(size_)}; }
-  int64_t size() const noexcept { return size_; }
+  std::string_view view() const noexcept { return {bytes(), static_cast<size_t>(text_->size)}; }
+  int64_t size() const noexcept { return text_->size; }
   char* data() noexcept { return bytes(); }
 
   // Drops the bytes from size on; the allocation stays.
@@ -38,15 +35,18 @@ class FileText {
   void releaseSpareRoom();
 
  private:
-  char* bytes() const noexcept { return shared_.get() != nullptr ? shared_.get() : pages_.get(); }
+  char* bytes() const noexcept { return text_->shared.get() != nullptr ? text_->shared.get() : text_->pages.get(); }
   int64_t capacity() const noexcept;
   // Moves the bytes into new storage of the given capacity.
   void reserve(int64_t capacity);
 
-  // At most one of the two holds the text's bytes.
-  SharedTextRoom shared_;
-  PageRegion pages_;
-  int64_t size_ = 0;
+  struct Text {
+    // At most one of the two holds the text's bytes.
+    SharedTextRoom shared;
+    PageRegion pages;
+    int64_t size = 0;
+  };
+  Owned<Text> text_;
 };
 
 }  // namespace monowords::runtime

@@ -6,7 +6,8 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
+
+#include "runtime/owned.h"
 
 namespace monowords::runtime {
 
@@ -23,38 +24,37 @@ void unmapPages(char* pages, size_t bytes) noexcept;
 // the smaller of the two sizes, and returns where it now starts. No byte is
 // copied: the region grows in place where it can, and otherwise its pages
 // are moved, so growing costs no more memory than the new size. A region
-// of 2 MiB and more is still advised to use huge pages.
+// of 2 MiB and more is still advised to use huge pages. Under a limit on
+// address space, growing needs no more of it than the added bytes.
 char* resizePages(char* pages, size_t oldBytes, size_t newBytes);
+// Hands the pages of the range (whole pages) back to the system while
+// keeping it mapped: they cost no memory until written, and read as zeros.
+void releasePages(char* pages, size_t bytes) noexcept;
 
 // One mapped region, released when it goes out of scope.
 class PageRegion {
  public:
   PageRegion() noexcept = default;
-  explicit PageRegion(size_t bytes) : pages_(bytes == 0 ? nullptr : mapPages(bytes)), bytes_(bytes) {}
-  ~PageRegion() { unmapPages(pages_, bytes_); }
-  PageRegion(PageRegion&& other) noexcept
-      : pages_(std::exchange(other.pages_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
-  PageRegion& operator=(PageRegion&& other) noexcept {
-    PageRegion old(std::move(*this));
-    pages_ = std::exchange(other.pages_, nullptr);
-    bytes_ = std::exchange(other.bytes_, 0);
-    return *this;
-  }
-  PageRegion(const PageRegion&) = delete;
-  PageRegion& operator=(const PageRegion&) = delete;
+  explicit PageRegion(size_t bytes) : pages_(Pages{bytes == 0 ? nullptr : mapPages(bytes), bytes}) {}
 
-  char* get() const noexcept { return pages_; }
-  size_t size() const noexcept { return bytes_; }
+  char* get() const noexcept { return pages_->start; }
+  size_t size() const noexcept { return pages_->bytes; }
 
   // See resizePages: the bytes stay, their address may change.
   void resize(size_t bytes) {
-    pages_ = resizePages(pages_, bytes_, bytes);
-    bytes_ = bytes;
+    pages_->start = resizePages(pages_->start, pages_->bytes, bytes);
+    pages_->bytes = bytes;
   }
 
  private:
-  char* pages_ = nullptr;
-  size_t bytes_ = 0;
+  struct Pages {
+    char* start = nullptr;
+    size_t bytes = 0;
+  };
+  struct Unmap {
+    static void release(Pages& pages) noexcept { unmapPages(pages.start, pages.bytes); }
+  };
+  Owned<Pages, Unmap> pages_;
 };
 
 }  // namespace monowords::runtime

@@ -7,6 +7,7 @@
 #include "runtime/checked.h"
 #include "runtime/frames.h"
 #include "runtime/io_error.h"
+#include "runtime/out_of_memory.h"
 
 namespace monowords::runtime {
 namespace {
@@ -24,7 +25,6 @@ class StreamCloser {
 };
 
 }  // namespace
-
 FileText readFile(std::string_view name) {
   MW_FRAME("readFile");
   MW_AT(); FILE* stream = nullptr;
@@ -40,7 +40,12 @@ bool open(FILE*& stream, std::string_view name, int64_t mode, int64_t bufferSize
   MW_AT(); checkIndex(mode, static_cast<int64_t>(FormatOpen.size()));
   const std::string path(name);
   FILE* opened = std::fopen(path.c_str(), FormatOpen[static_cast<size_t>(mode)]);
-  if (opened == nullptr) return false;
+  if (opened == nullptr) {
+    // A stream record (the C library's or the system's) that cannot be had
+    // is exhausted memory, whatever the name.
+    if (errno == ENOMEM) raiseOutOfMem();
+    return false;
+  }
   MW_AT(); struct stat status;
   if (fstat(getFileHandle(opened), &status) == 0 && (S_ISDIR)(status.st_mode)) {
     MW_AT(); close(opened);

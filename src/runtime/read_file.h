@@ -24,7 +24,8 @@ inline constexpr int64_t kReadChunkSize = 4000;
 // Opens, reads everything, closes; raises IOError "cannot open: NAME" or a read error.
 FileText readFile(std::string_view name);
 
-// fopen with FormatOpen[mode], refusing directories. A buffer size of 1 to
+// fopen with FormatOpen[mode], refusing directories; an fopen that fails for
+// lack of memory (ENOMEM) ends the run with "out of memory". A buffer size of 1 to
 // 2147483647 asks for full buffering, 0 makes the stream unbuffered, anything
 // else keeps the C library's default.
 bool open(FILE*& stream, std::string_view name, int64_t mode, int64_t bufferSize);

@@ -31,45 +31,43 @@ SharedTextRoom::SharedTextRoom(size_t bytes) {
     openBlock->used = sizeof(SharedTextBlock);
     openBlock->rooms = 0;
   }
-  block_ = openBlock;
-  bytes_ = reinterpret_cast<char*>(block_) + block_->used;
-  size_ = bytes;
-  block_->used += bytes;
-  ++block_->rooms;
+  room_ = Owned<Room, Release>(Room{openBlock, reinterpret_cast<char*>(openBlock) + openBlock->used, bytes});
+  openBlock->used += bytes;
+  ++openBlock->rooms;
 }
 
 bool SharedTextRoom::endsBlock() const noexcept {
-  return block_ != nullptr && bytes_ + size_ == reinterpret_cast<char*>(block_) + block_->used;
+  const Room& room = *room_;
+  return room.block != nullptr && room.bytes + room.size == reinterpret_cast<char*>(room.block) + room.block->used;
 }
 
 bool SharedTextRoom::growInPlace(size_t bytes) noexcept {
-  if (!endsBlock() || bytes < size_ || bytes > kSharedTextLimit || kBlockBytes - block_->used < bytes - size_) {
+  Room& room = *room_;
+  if (!endsBlock() || bytes < room.size || bytes > kSharedTextLimit || kBlockBytes - room.block->used < bytes - room.size) {
     return false;
   }
-  block_->used += bytes - size_;
-  size_ = bytes;
+  room.block->used += bytes - room.size;
+  room.size = bytes;
   return true;
 }
 
 void SharedTextRoom::shrink(size_t bytes) noexcept {
-  if (!endsBlock() || bytes >= size_) return;
-  block_->used -= size_ - bytes;
-  size_ = bytes;
+  Room& room = *room_;
+  if (!endsBlock() || bytes >= room.size) return;
+  room.block->used -= room.size - bytes;
+  room.size = bytes;
 }
 
-void SharedTextRoom::release() noexcept {
-  if (block_ == nullptr) return;
-  if (--block_->rooms == 0) {
-    if (block_ == openBlock) {
+void SharedTextRoom::Release::release(Room& room) noexcept {
+  if (room.block == nullptr) return;
+  if (--room.block->rooms == 0) {
+    if (room.block == openBlock) {
       // Emptied, the open block is filled again from its start.
-      block_->used = sizeof(SharedTextBlock);
+      room.block->used = sizeof(SharedTextBlock);
     } else {
-      unmapPages(reinterpret_cast<char*>(block_), kBlockBytes);
+      unmapPages(reinterpret_cast<char*>(room.block), kBlockBytes);
     }
   }
-  block_ = nullptr;
-  bytes_ = nullptr;
-  size_ = 0;
 }
 
 }  // namespace monowords::runtime

@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
+
+#include "runtime/owned.h"
 
 namespace monowords::runtime {
 
@@ -21,23 +22,9 @@ class SharedTextRoom {
   SharedTextRoom() noexcept = default;
   // Room for 1 to kSharedTextLimit bytes, left uninitialised.
   explicit SharedTextRoom(size_t bytes);
-  ~SharedTextRoom() { release(); }
-  SharedTextRoom(SharedTextRoom&& other) noexcept
-      : block_(std::exchange(other.block_, nullptr)),
-        bytes_(std::exchange(other.bytes_, nullptr)),
-        size_(std::exchange(other.size_, 0)) {}
-  SharedTextRoom& operator=(SharedTextRoom&& other) noexcept {
-    SharedTextRoom old(std::move(*this));
-    block_ = std::exchange(other.block_, nullptr);
-    bytes_ = std::exchange(other.bytes_, nullptr);
-    size_ = std::exchange(other.size_, 0);
-    return *this;
-  }
-  SharedTextRoom(const SharedTextRoom&) = delete;
-  SharedTextRoom& operator=(const SharedTextRoom&) = delete;
 
-  char* get() const noexcept { return bytes_; }
-  size_t size() const noexcept { return size_; }
+  char* get() const noexcept { return room_->bytes; }
+  size_t size() const noexcept { return room_->size; }
 
   // Grows the room to bytes (at most kSharedTextLimit) where it lies, which
   // works while nothing was placed after it and its block has space left.
@@ -47,12 +34,18 @@ class SharedTextRoom {
   void shrink(size_t bytes) noexcept;
 
  private:
-  void release() noexcept;
+  struct Room {
+    SharedTextBlock* block = nullptr;
+    char* bytes = nullptr;
+    size_t size = 0;
+  };
+  struct Release {
+    static void release(Room& room) noexcept;
+  };
+
   bool endsBlock() const noexcept;
 
-  SharedTextBlock* block_ = nullptr;
-  char* bytes_ = nullptr;
-  size_t size_ = 0;
+  Owned<Room, Release> room_;
 };
 
 }  // namespace monowords::runtime

@@ -3,7 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "runtime/fd_write.h"
 #include "runtime/frames.h"
 #include "runtime/io_error.h"
+#include "runtime/report_guard.h"
 #include "runtime/trace_text.h"
 
 namespace monowords::runtime {
@@ -48,8 +48,6 @@ constexpr size_t longestSignalLine() {
 constexpr size_t kReportBufferSize = 64 * 1024;
 char reportBuffer[kReportBufferSize];
 alignas(64) char alternateStack[256 * 1024];
-// Lock-free always, so it can be taken inside a signal handler.
-std::atomic_flag reporting = ATOMIC_FLAG_INIT;
 // The action that SIGBUS takes while a report is built (see signalHandler).
 struct sigaction busWhileReporting;
 
@@ -78,11 +76,13 @@ class BoundedSink {
 bool sentByAProcess(const siginfo_t* info) { return info->si_code <= 0; }
 
 void signalHandler(int signal, siginfo_t* info, void*) {
-  if (reporting.test_and_set()) {
-    // Only the fault signals reach here while the first report is being
-    // built. One sent from outside is dropped, so that report is still
-    // written whole; a fault of the handler itself means the frames cannot
-    // be read, and the process ends without a report.
+  if (!takeReport()) {
+    // Another report is being written: an unhandled failure's, the
+    // out-of-memory one, or this handler's (then only the fault signals
+    // reach here). A signal sent from outside is dropped, so that report is
+    // still written whole; a fault while it is written, which in this
+    // handler means the frames cannot be read, ends the process without
+    // another report.
     if (sentByAProcess(info)) return;
     _exit(1);
   }
@@ -110,7 +110,7 @@ void signalHandler(int signal, siginfo_t* info, void*) {
   message += ": ";
   message += errnoMessage(errorNumber);
   message += "\n";
-  writeAll(STDERR_FILENO, message.data(), message.size());
+  if (takeReport()) writeAll(STDERR_FILENO, message.data(), message.size());
   std::exit(1);
 }
 

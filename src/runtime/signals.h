@@ -1,7 +1,9 @@
 // Fatal signals: SIGINT, SIGSEGV, SIGABRT, SIGFPE, SIGILL and SIGPIPE end the
-// run with the live trace and one line naming the signal. The first signal's
-// report is written whole however many signals follow it; a fault inside the
-// handler itself ends the process with status 1 and no report.
+// run with the live trace and one line naming the signal. A signal that
+// arrives while a report is written (a signal's, an unhandled failure's or
+// the out-of-memory one) starts no other: the first report is written whole.
+// A fault inside the handler itself ends the process with status 1 and no
+// report.
 #pragma once
 
 #include <string_view>

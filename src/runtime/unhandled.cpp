@@ -4,6 +4,7 @@
 
 #include "runtime/fd_write.h"
 #include "runtime/frames.h"
+#include "runtime/report_guard.h"
 #include "runtime/trace_text.h"
 
 namespace monowords::runtime {
@@ -39,7 +40,10 @@ void showErrorMessage(std::string_view text) { writeAll(STDERR_FILENO, text.data
 void quitOrDebug() { std::exit(1); }
 
 void reportUnhandled(const Failure& failure) {
-  showErrorMessage(formatUnhandledReport(failure));
+  // Built before the report is taken: memory that runs out here gives the
+  // out-of-memory report instead.
+  const std::string report = formatUnhandledReport(failure);
+  if (takeReport()) showErrorMessage(report);
   quitOrDebug();
 }
 

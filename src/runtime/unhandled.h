@@ -20,6 +20,8 @@ void showErrorMessage(std::string_view text);
 // Ends the process with status 1 through the normal exit, which flushes standard output.
 [[noreturn]] void quitOrDebug();
 
+// Writes the failure's report, unless another report of the run has begun,
+// and ends the process.
 [[noreturn]] void reportUnhandled(const Failure& failure);
 
 // Runs body; a failure that escapes it is reported and ends the process.

@@ -1,7 +1,5 @@
 #include "wordphase/token_memo.h"
 
-#include <sys/mman.h>
-
 #include <cstring>
 #include <utility>
 
@@ -13,7 +11,7 @@ TokenMemo::TokenMemo(size_t firstSlots, size_t maxSlots)
 void TokenMemo::grow() {
   // The old table goes back in steps of one huge page, which is how the
   // large tables lie in memory.
-  constexpr size_t kReleaseSlots = (size_t{2} << 20) / sizeof(Slot);
+  constexpr size_t kReleaseSlots = runtime::kHugePageBytes / sizeof(Slot);
   const size_t slotCount = 2 * (mask_ + 1);
   runtime::PageRegion larger(slotCount * sizeof(Slot));
   Slot* const from = slots();
@@ -37,7 +35,7 @@ void TokenMemo::grow() {
     // read: handing back the old pages read so far keeps the two tables
     // from ever being resident whole at once.
     if ((i + 1) % kReleaseSlots == 0) {
-      madvise(reinterpret_cast<char*>(from + i + 1 - kReleaseSlots), kReleaseSlots * sizeof(Slot), MADV_DONTNEED);
+      runtime::releasePages(reinterpret_cast<char*>(from + i + 1 - kReleaseSlots), kReleaseSlots * sizeof(Slot));
     }
   }
   region_ = std::move(larger);

@@ -1,20 +1,70 @@
 #include "wordset/far_words.h"
 
+#include <array>
+
+#include "runtime/prefetch.h"
 #include "wordset/same_bytes.h"
 #include "wordset/word_arena.h"
 
 namespace monowords::wordset {
+namespace {
+
+// How many words apart the steps of filing the waiting words are: enough
+// to keep many fetches from memory in flight at once.
+constexpr size_t kFetchAhead = 16;
+
+// The one or two cache lines that a word's bytes lie in.
+void prefetchBytes(StoredWord word) {
+  runtime::prefetchLine(word.address());
+  if ((reinterpret_cast<uintptr_t>(word.address()) ^ reinterpret_cast<uintptr_t>(word.lastAddress())) >=
+      runtime::kCacheLineBytes) {
+    runtime::prefetchLine(word.lastAddress());
+  }
+}
+
+}  // namespace
 
 void FarWords::reset(int64_t slotCount) {
   byCode_.reset(slotCount, byCode_.size());
-  byBytes_.reset(slotCount, byBytes_.size());
+  const int64_t byBytes = byBytes_.size() + static_cast<int64_t>(waiting_.size());
+  byBytes_.reset(slotCount, byBytes);
+  // About as many come back after a growth.
+  waiting_.clear();
+  waiting_.reserve(static_cast<size_t>(byBytes));
+  lastCodeFiled_ = 0;
+  filingAfterReset_ = true;
 }
 
 int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
   return byCode_.find(key_.ofCode(code), [&](int64_t slot) { return data[slot].code == code; });
 }
 
+void FarWords::fileWaiting(const SlotArray& data) const {
+  // Each word in three steps, kFetchAhead words apart: its bytes are
+  // fetched, then its key is made and its place fetched, then it is filed.
+  const size_t count = waiting_.size();
+  const auto keyOf = [&](int64_t slot) { return key_.ofBytes(data[slot].word.view()); };
+  // The keys of the words made but not yet filed, by their index modulo kFetchAhead.
+  std::array<uint64_t, kFetchAhead> keys{};
+  for (size_t step = 0; step < count + 2 * kFetchAhead; ++step) {
+    if (step >= 2 * kFetchAhead) {
+      const size_t filed = step - 2 * kFetchAhead;
+      byBytes_.add(keys[filed % kFetchAhead], waiting_[filed], keyOf);
+    }
+    if (step >= kFetchAhead && step - kFetchAhead < count) {
+      const size_t keyed = step - kFetchAhead;
+      keys[keyed % kFetchAhead] = keyOf(waiting_[keyed]);
+      byBytes_.prefetch(keys[keyed % kFetchAhead]);
+    }
+    if (step < count) prefetchBytes(data[waiting_[step]].word);
+  }
+  // Growth comes again only once the set has doubled.
+  waiting_ = std::vector<int64_t>();
+  filingAfterReset_ = false;
+}
+
 int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode code) const {
+  if (filingAfterReset_) [[unlikely]] fileWaiting(data);
   const int64_t first = firstOfCode(data, code);
   if (first < 0) return -1;
   if (sameBytes(data[first].word.view(), word)) return first;
@@ -25,12 +75,16 @@ int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode co
 
 void FarWords::file(const SlotArray& data, int64_t slot) {
   const Slot& filed = data[slot];
-  if (firstOfCode(data, filed.code) < 0) {
+  // Growth files the far words of a code one after another.
+  if (filed.code != lastCodeFiled_ && firstOfCode(data, filed.code) < 0) {
     byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
+  } else if (filingAfterReset_) {
+    waiting_.push_back(slot);
   } else {
     byBytes_.add(key_.ofBytes(filed.word.view()), slot,
                  [&](int64_t other) { return key_.ofBytes(data[other].word.view()); });
   }
+  lastCodeFiled_ = filed.code;
 }
 
 }  // namespace monowords::wordset

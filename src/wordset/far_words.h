@@ -4,10 +4,18 @@
 // rare, but a crafted input can have any number of them, so only the first
 // of each code is filed that way and the others under their bytes, so that
 // a lookup never compares a word with every word of its code.
+//
+// Growth files every far word again, in slot order, and the bytes of words
+// in slot order lie all over the texts: read one by one, each would cost a
+// wait for memory, and so would its place in the table. So after a reset
+// the words to be filed under their bytes are only noted, and filed all at
+// once before the next lookup, with their bytes and their places fetched
+// well ahead, many at a time.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "wordset/run_key.h"
 #include "wordset/slot_array.h"
@@ -23,23 +31,38 @@ class FarWords {
   void reset(int64_t slotCount);
 
   // Ask the processor to fetch where a search begins: for a word's code,
-  // and for a word among others of its code; only hints.
+  // and for a word among others of its code (but not while words wait to
+  // be filed by their bytes); only hints.
   void prefetch(HashCode code) const noexcept { byCode_.prefetch(key_.ofCode(code)); }
-  void prefetchAmongItsCode(std::string_view word) const noexcept { byBytes_.prefetch(key_.ofBytes(word)); }
+  void prefetchAmongItsCode(std::string_view word) const noexcept {
+    if (!filingAfterReset_) byBytes_.prefetch(key_.ofBytes(word));
+  }
 
   // The slot of data that holds word, if it was filed; -1 otherwise.
   int64_t find(const SlotArray& data, std::string_view word, HashCode code) const;
 
-  // Files the word that slot of data holds.
+  // Files the word that slot of data holds. Until the next lookup, the
+  // words filed after a reset must stay in their slots.
   void file(const SlotArray& data, int64_t slot);
 
  private:
   // The slot of the first word filed with this code, or -1.
   int64_t firstOfCode(const SlotArray& data, HashCode code) const;
+  // Files the slots that wait under their bytes.
+  void fileWaiting(const SlotArray& data) const;
 
   RunKey key_;
-  SlotsByKey byCode_;   // the first far word of each code
-  SlotsByKey byBytes_;  // the far words whose code a word in byCode_ has too
+  SlotsByKey byCode_;  // the first far word of each code
+  // The far words whose code a word in byCode_ has too, filed by their
+  // bytes: those in byBytes_, and those that wait since the last reset.
+  // Filing them is part of the first lookup that needs them.
+  mutable SlotsByKey byBytes_;
+  mutable std::vector<int64_t> waiting_;
+  // From a reset to the next lookup.
+  mutable bool filingAfterReset_ = false;
+  // The code of the word filed last, which byCode_ holds a word of (0, the
+  // code of no word, after a reset).
+  HashCode lastCodeFiled_ = 0;
 };
 
 }  // namespace monowords::wordset

@@ -1,7 +1,5 @@
 #include "wordset/slot_array.h"
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -29,58 +27,39 @@ size_t mappedBytesFor(size_t bytes) {
 SlotArray::SlotArray(int64_t length) {
   if (length <= 0) return;
   // Lookups land all over a large array; huge pages spare most of the TLB misses.
-  slots_ = reinterpret_cast<Slot*>(runtime::mapPages(mappedBytesFor(bytesOf(length))));
-  length_ = length;
-}
-
-SlotArray::~SlotArray() {
-  runtime::unmapPages(reinterpret_cast<char*>(slots_), mappedBytes());
-}
-
-size_t SlotArray::mappedBytes() const { return mappedBytesFor(bytesOf(length_)); }
-
-SlotArray::SlotArray(SlotArray&& other) noexcept
-    : slots_(std::exchange(other.slots_, nullptr)),
-      length_(std::exchange(other.length_, 0)),
-      releasedBytes_(std::exchange(other.releasedBytes_, 0)) {}
-
-SlotArray& SlotArray::operator=(SlotArray&& other) noexcept {
-  SlotArray old(std::move(*this));
-  slots_ = std::exchange(other.slots_, nullptr);
-  length_ = std::exchange(other.length_, 0);
-  releasedBytes_ = std::exchange(other.releasedBytes_, 0);
-  return *this;
+  array_->pages = runtime::PageRegion(mappedBytesFor(bytesOf(length)));
+  array_->length = length;
 }
 
 void SlotArray::grow(int64_t length) {
-  const size_t oldBytes = bytesOf(length_);
+  Array& array = *array_;
+  const size_t oldBytes = bytesOf(array.length);
   const size_t newBytes = bytesOf(length);
-  const size_t mapped = mappedBytes();
   // Slots past the length were never written, so within the mapping they
   // are empty already.
-  if (newBytes <= mapped) {
-    length_ = length;
+  if (newBytes <= array.pages.size()) {
+    array.length = length;
     return;
   }
-  if (mapped < runtime::kHugePageBytes && mappedBytesFor(newBytes) >= runtime::kHugePageBytes) {
+  if (array.pages.size() < runtime::kHugePageBytes && mappedBytesFor(newBytes) >= runtime::kHugePageBytes) {
     // A small array lies on ordinary pages, which would stay ordinary if
     // they were moved into the large one: its few bytes are copied instead,
     // so that all of the large array can use huge pages.
     SlotArray larger(length);
-    if (length_ > 0) std::memcpy(larger.slots_, slots_, oldBytes);
+    if (array.length > 0) std::memcpy(larger.slots(), slots(), oldBytes);
     *this = std::move(larger);
     return;
   }
-  slots_ = reinterpret_cast<Slot*>(runtime::resizePages(reinterpret_cast<char*>(slots_), mapped, newBytes));
-  length_ = length;
+  array.pages.resize(newBytes);
+  array.length = length;
 }
 
 void SlotArray::releaseBelow(int64_t end) noexcept {
+  Array& array = *array_;
   size_t wholePages = static_cast<size_t>(end) * sizeof(Slot) / runtime::pageSize() * runtime::pageSize();
-  if (wholePages <= releasedBytes_) return;
-  // A private anonymous page given back with MADV_DONTNEED reads as zeros again.
-  madvise(reinterpret_cast<char*>(slots_) + releasedBytes_, wholePages - releasedBytes_, MADV_DONTNEED);
-  releasedBytes_ = wholePages;
+  if (wholePages <= array.releasedBytes) return;
+  runtime::releasePages(array.pages.get() + array.releasedBytes, wholePages - array.releasedBytes);
+  array.releasedBytes = wholePages;
 }
 
 }  // namespace monowords::wordset

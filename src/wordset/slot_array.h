@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runtime/owned.h"
+#include "runtime/page_memory.h"
 #include "wordset/string_hash.h"
 #include "wordset/word_arena.h"
 
@@ -30,20 +32,15 @@ class SlotArray {
   SlotArray() noexcept = default;
   // length empty slots; exhausted memory ends the run with the out-of-memory report.
   explicit SlotArray(int64_t length);
-  ~SlotArray();
-  SlotArray(SlotArray&& other) noexcept;
-  SlotArray& operator=(SlotArray&& other) noexcept;
-  SlotArray(const SlotArray&) = delete;
-  SlotArray& operator=(const SlotArray&) = delete;
 
-  int64_t size() const noexcept { return length_; }
-  bool empty() const noexcept { return length_ == 0; }
-  Slot& operator[](int64_t i) noexcept { return slots_[i]; }
-  const Slot& operator[](int64_t i) const noexcept { return slots_[i]; }
-  Slot* begin() noexcept { return slots_; }
-  Slot* end() noexcept { return slots_ + length_; }
-  const Slot* begin() const noexcept { return slots_; }
-  const Slot* end() const noexcept { return slots_ + length_; }
+  int64_t size() const noexcept { return array_->length; }
+  bool empty() const noexcept { return array_->length == 0; }
+  Slot& operator[](int64_t i) noexcept { return slots()[i]; }
+  const Slot& operator[](int64_t i) const noexcept { return slots()[i]; }
+  Slot* begin() noexcept { return slots(); }
+  Slot* end() noexcept { return slots() + array_->length; }
+  const Slot* begin() const noexcept { return slots(); }
+  const Slot* end() const noexcept { return slots() + array_->length; }
 
   // Makes the array length slots long, no shorter than it is: its slots
   // keep their contents and the added ones are empty. Their addresses may
@@ -55,13 +52,16 @@ class SlotArray {
   void releaseBelow(int64_t end) noexcept;
 
  private:
-  // How many bytes the array's mapping holds: as many as the slots take, or
-  // the huge page they grow into.
-  size_t mappedBytes() const;
+  struct Array {
+    // As many bytes as the slots take, or the huge page they grow into.
+    runtime::PageRegion pages;
+    int64_t length = 0;
+    size_t releasedBytes = 0;  // the start of the array already handed back
+  };
 
-  Slot* slots_ = nullptr;
-  int64_t length_ = 0;
-  size_t releasedBytes_ = 0;  // the start of the array already handed back
+  Slot* slots() const noexcept { return reinterpret_cast<Slot*>(array_->pages.get()); }
+
+  runtime::Owned<Array> array_;
 };
 
 }  // namespace monowords::wordset

@@ -1,7 +1,8 @@
 // A test-only program that ends in one chosen way: a fatal signal, a raised
 // failure of each kind, exhausted memory, a fault while a signal is reported,
-// or a start-up whose signal handlers the system refuses. It starts up like
-// monowords.
+// a report that a signal interrupts, a file opened without memory, or a start-up whose signal handlers the
+// system refuses. It starts up like monowords.
+#include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +28,10 @@
 #include "runtime/assert.h"
 #include "runtime/checked.h"
 #include "runtime/failure.h"
+#include "runtime/fd_write.h"
 #include "runtime/frames.h"
 #include "runtime/out_of_memory.h"
+#include "runtime/read_file.h"
 #include "runtime/unhandled.h"
 
 namespace {
@@ -110,6 +114,15 @@ void faultWhileReporting(std::string_view fault) {
   raise(SIGINT);
 }
 
+// Installs a seccomp filter of the given program for the rest of the run.
+template <size_t kLength>
+void installFilter(sock_filter (&filter)[kLength]) {
+  sock_fprog program{static_cast<unsigned short>(kLength), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    std::exit(2);
+  }
+}
+
 // Makes the system refuse the named call (sigaltstack or sigaction) with
 // EPERM from now on, through a seccomp filter on its system call number.
 // Only calls that set something (a new-setting pointer that is not null)
@@ -130,10 +143,21 @@ void refuseSystemCall(std::string_view call) {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
   };
-  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-    std::exit(2);
-  }
+  installFilter(filter);
+}
+
+// Reads the named file while every opening of a file fails for lack of
+// memory (ENOMEM), as when the C library cannot allocate its stream.
+void readFileWithoutMemoryToOpen(const char* name) {
+  MW_FRAME("readFileWithoutMemoryToOpen");
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOMEM),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  MW_AT(); installFilter(filter);
+  MW_AT(); readFile(name);
 }
 
 void exhaustMemory() {
@@ -142,9 +166,28 @@ void exhaustMemory() {
   for (;;) blocks.emplace_back(new char[1 << 20]);
 }
 
+// Ends the run with the report of kind ("long-failure", "failure" or
+// "out-of-memory") while standard error takes no more bytes, so that the
+// report's write waits: the long failure's message is longer than a pipe
+// holds; for the others the pipe is first shrunk to its least and filled
+// with dots. readyPath is created just before the report begins.
+void reportWhileStderrWaits(const char* readyPath, std::string_view kind) {
+  MW_FRAME("reportWhileStderrWaits");
+  if (kind != "long-failure") {
+    MW_AT(); const int pipeBytes = fcntl(STDERR_FILENO, F_SETPIPE_SZ, 1);
+    if (pipeBytes <= 0) std::exit(2);
+    const std::string dots(static_cast<size_t>(pipeBytes), '.');
+    writeAll(STDERR_FILENO, dots.data(), dots.size());
+  }
+  MW_AT(); if (std::FILE* ready = std::fopen(readyPath, "w")) std::fclose(ready);
+  if (kind == "out-of-memory") raiseOutOfMem();
+  const std::string name(kind == "long-failure" ? 100000 : 10, 'x');
+  MW_AT(); sysFatal("IOError", "cannot open: ", name);
+}
+
 bool isPowerOfTwo(int64_t x) { return x > 0 && (x & (x - 1)) == 0; }
 
-void probe(std::string_view mode, const char* argument) {
+void probe(std::string_view mode, const char* argument, const char* detail) {
   MW_FRAME("probe");
   MW_AT(); if (mode == "stack-overflow") recurse(0);
   if (mode == "divide-by-zero") divide(0);
@@ -154,6 +197,8 @@ void probe(std::string_view mode, const char* argument) {
   if (mode == "spin") spin(argument);
   if (mode == "fault-while-reporting") faultWhileReporting(argument);
   if (mode == "out-of-memory") exhaustMemory();
+  if (mode == "read-without-memory-to-open") readFileWithoutMemoryToOpen(argument);
+  if (mode == "report-while-stderr-waits") reportWhileStderrWaits(argument, detail);
   if (mode == "index") raiseIndexError2(7, 3);
   if (mode == "index-empty") raiseIndexError2(0, -1);
   if (mode == "range") checkedNarrow<int32_t>(int64_t{1} << 40);
@@ -181,6 +226,6 @@ int main(int argc, char** argv) {
   }
   static constexpr FrameSite kTopLevel{"fault_probe", __FILE__};
   return monowords::runTopLevel(argc, argv, kTopLevel, [&](FrameScope& frame) {
-    MW_AT_IN(frame); probe(argc > 1 ? argv[1] : "", argc > 2 ? argv[2] : "");
+    MW_AT_IN(frame); probe(argc > 1 ? argv[1] : "", argc > 2 ? argv[2] : "", argc > 3 ? argv[3] : "");
   });
 }

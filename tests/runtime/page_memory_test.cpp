@@ -1,8 +1,16 @@
 #include "runtime/page_memory.h"
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+
+#include "support/run_process.h"
 
 namespace monowords::runtime {
 namespace {
@@ -43,6 +51,38 @@ TEST(PageRegion, GrowsInPlaceWhenTheSpaceAfterItIsFree) {
   char* start = region.get();
   region.resize(2 * pageSize());
   EXPECT_EQ(region.get(), start);
+}
+
+// The bytes of address space the process holds now.
+size_t addressSpaceInUse() {
+  size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * pageSize();
+}
+
+TEST(PageRegion, GrowingWhereItCannotStayNeedsOnlyTheAddedAddressSpace) {
+  if (testing::sanitizedBuild()) GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
+  constexpr size_t kOld = size_t{64} << 20;
+  constexpr size_t kNew = 2 * kOld;
+  // In a child, whose limit the test's own process does not share.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PageRegion region(kOld);
+    fill(region.get(), kOld);
+    // A page taken right after the region, so that it cannot grow in place.
+    mmap(region.get() + kOld, pageSize(), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    // Room for the added bytes and a little more, not for the old and the new size at once.
+    const rlim_t limit = addressSpaceInUse() + (kNew - kOld) + (size_t{8} << 20);
+    const rlimit asLimit{limit, limit};
+    if (setrlimit(RLIMIT_AS, &asLimit) != 0) _exit(2);
+    region.resize(kNew);
+    _exit(firstDifference(region.get(), kOld) == kOld ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: out of memory, 3: bytes lost";
 }
 
 TEST(PageRegion, ResizingToNothingReleasesAndFromNothingMaps) {

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -87,9 +88,11 @@ TEST(FatalSignal, StackOverflowIsReportedFromTheAlternateStackAndAbridged) {
 }
 
 // Starts the probe in mode, which creates the file named by its argument
-// once it is ready, and then sends it the signals one right after another,
-// as fast as kill allows.
-ProcessResult signalProbeOnceReady(const std::string& mode, const std::vector<int>& signals) {
+// once it is ready, and then, settle later, sends it the signals one right
+// after another, as fast as kill allows.
+ProcessResult signalProbeOnceReady(const std::string& mode, const std::vector<int>& signals,
+                                   const std::vector<std::string>& moreArgs = {},
+                                   std::chrono::milliseconds settle = {}) {
   std::filesystem::path ready = std::filesystem::temp_directory_path() /
                                 ("monowords-" + mode + "-ready-" + std::to_string(getpid()));
   std::filesystem::remove(ready);
@@ -97,9 +100,12 @@ ProcessResult signalProbeOnceReady(const std::string& mode, const std::vector<in
   options.whileRunning = [&](int pid) {
     for (int i = 0; i < 10000 && !std::filesystem::exists(ready); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(settle);
     for (int signal : signals) kill(pid, signal);
   };
-  ProcessResult result = runProbe({mode, ready.string()}, options);
+  std::vector<std::string> args = {mode, ready.string()};
+  args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+  ProcessResult result = runProbe(args, options);
   std::filesystem::remove(ready);
   return result;
 }
@@ -251,6 +257,54 @@ TEST(UnhandledFailure, EachKindIsReportedWithItsTraceAndExitStatusOne) {
     else
       EXPECT_EQ(lines.back(), c.errorLine);
   }
+}
+
+// Signals sent while a report waits for standard error to take it: the
+// report is still written whole, and it is the only one. The probe fills
+// or outgrows the pipe, so its write of the report waits until the test
+// reads, which it starts only after the signals are sent.
+TEST(AnyReport, SignalsThatArriveWhileItIsWrittenStartNoOtherReport) {
+  struct Case {
+    const char* kind;
+    std::string errorLine;  // the report's last line, or its whole text without one
+    size_t traceLines;      // fault_probe, probe, reportWhileStderrWaits, sysFatal
+  };
+  const Case cases[] = {
+      {"long-failure", "Error: unhandled exception: cannot open: " + std::string(100000, 'x') + " [IOError]", 4},
+      {"failure", "Error: unhandled exception: cannot open: xxxxxxxxxx [IOError]", 4},
+      {"out-of-memory", "out of memory", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ProcessResult result = signalProbeOnceReady("report-while-stderr-waits", {SIGINT, SIGPIPE, SIGABRT, SIGINT},
+                                                {c.kind}, std::chrono::milliseconds(200));
+    EXPECT_EQ(result.exitStatus, 1) << "ended by signal " << result.termSignal;
+    // The pipe's filling, when the probe made one, comes first.
+    const std::string report = result.err.substr(std::min(result.err.find_first_not_of('.'), result.err.size()));
+    if (c.traceLines == 0) {
+      EXPECT_EQ(report, c.errorLine);
+      continue;
+    }
+    std::vector<std::string> lines = linesOf(report);
+    EXPECT_EQ(lines.size(), c.traceLines + 1) << report.substr(0, 2000);
+    if (lines.size() != c.traceLines + 1) continue;
+    EXPECT_TRUE(std::regex_match(lines[0], probeFrame("fault_probe"))) << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[2], probeFrame("reportWhileStderrWaits"))) << lines[2];
+    EXPECT_EQ(lines.back(), c.errorLine);
+    EXPECT_EQ(report.back(), '\n');
+  }
+}
+
+// The C library's stream record, or the system's own record of an open
+// file, that cannot be had is exhausted memory, not a name that cannot be
+// opened.
+TEST(OutOfMemory, AnOpeningThatFindsNoMemoryGivesExactlyOutOfMemory) {
+  if (MONOWORDS_EMULATED) {
+    GTEST_SKIP() << "under qemu-user the filter holds the emulator's own system calls";
+  }
+  ProcessResult result = runProbe({"read-without-memory-to-open", sourcePath(kProbeFile)});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "out of memory");
 }
 
 TEST(OutOfMemory, ExhaustedAddressSpaceGivesExactlyOutOfMemory) {
