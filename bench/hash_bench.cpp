@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "runtime/frames.h"
 #include "wordphase/kernels/kernels.h"
 #include "wordset/string_hash.h"
 

@@ -94,10 +94,9 @@ class KeptFrame {
 class KeptFrameScope {
  public:
   explicit KeptFrameScope(KeptFrame& kept) noexcept : frame_(kept.frame_), previous_(frameHead) {
-    // Its caller is almost always the one of the run before, and a link left
-    // as it is keeps the next leave from waiting for this store: leaving
-    // reads the link back, and the head it writes is what the next run
-    // reads.
+    // Its caller is almost always the one of the run before: the link is
+    // written only when it changes, so that no run waits on the store of
+    // the run before it, and leaving writes the head found here.
     if (frame_.previous != previous_) [[unlikely]] frame_.previous = previous_;
     frame_.line = 0;
     detail::linkFrame(frame_);

@@ -34,7 +34,7 @@ template <typename FrameAs = runtime::FreshFrame>
 
 class Probe {
  public:
-  Probe(HashCode code, int64_t mask) noexcept : mask_(mask), home_(homeSlot(code, mask)), slot_(home_) {}
+  Probe(HashCode code, int64_t mask) noexcept : mask_(mask), slot_(homeSlot(code, mask)) {}
 
   int64_t slot() const noexcept { return slot_; }
   // The steps taken from the home slot.
@@ -52,7 +52,6 @@ class Probe {
 
  private:
   int64_t mask_;
-  int64_t home_;
   int64_t slot_;
   int64_t distance_ = 0;
 };
