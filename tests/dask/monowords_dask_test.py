@@ -4,7 +4,8 @@ standard output, byte for byte, and the same exit status.
 Most cases run on a real cluster of separate processes (a dask scheduler and
 three dask workers on 127.0.0.1, on ports the system picks), each with many
 shards, down to shards of one byte; a few run on the cluster that
-monowords-dask starts itself. One test kills a worker in the middle of a run.
+monowords-dask starts itself. Some tests kill workers, or the scheduler, in the
+middle of a run.
 The build directory comes from MONOWORDS_BUILD_DIR.
 """
 
@@ -296,6 +297,19 @@ class ClusterFailureTest(unittest.TestCase):
         driver = self.start_run()
         address = self.worker_running_a_shard(driver)
         os.kill(self.cluster.worker_pids()[address], signal.SIGKILL)
+        stdout, stderr = driver.communicate(timeout=RUN_TIMEOUT)
+        self.assertEqual((stdout, driver.returncode), expected[:2], stderr.decode("utf-8", "replace"))
+
+    def test_every_worker_killed_at_once_mid_run_leaves_the_output_exact(self):
+        # The workers' nannies start new ones; whatever the driver sent to
+        # the cluster (the shard program, a stream's words) went with the
+        # old ones, so the cluster must be able to make it again.
+        expected = run(MONOWORDS, self.arguments)
+        driver = self.start_run()
+        self.worker_running_a_shard(driver)
+        for pid in self.cluster.worker_pids().values():
+            os.kill(pid, signal.SIGKILL)
+        self.assertIsNone(driver.poll(), "the run was still going when they were killed")
         stdout, stderr = driver.communicate(timeout=RUN_TIMEOUT)
         self.assertEqual((stdout, driver.returncode), expected[:2], stderr.decode("utf-8", "replace"))
 
