@@ -56,17 +56,19 @@ inline constexpr runtime::FrameSite kRawInsertSite{"rawInsert", __FILE__};
 inline constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
 
 // How the procedures that run once per word have their frames, one policy
-// each (see runtime::FreshFrame): fresh for a single call, kept for a batch.
+// each (see runtime::FreshFrame): fresh for a single call; for a batch,
+// chained once into the calls they always make, incl's under the frame
+// that runs the batch.
 struct FreshWordFrames {
   runtime::FreshFrame incl, rawGetKnownHC, isFilled, nextTry, mustRehash, rawInsert;
 };
 struct KeptWordFrames {
-  runtime::KeptFrame incl{kInclSite};
-  runtime::KeptFrame rawGetKnownHC{kRawGetKnownHCSite};
-  runtime::KeptFrame isFilled{kIsFilledSite};
-  runtime::KeptFrame nextTry{kNextTrySite};
-  runtime::KeptFrame mustRehash{kMustRehashSite};
-  runtime::KeptFrame rawInsert{kRawInsertSite};
+  runtime::ChainedFrame incl{kInclSite};
+  runtime::ChainedFrame rawGetKnownHC{kRawGetKnownHCSite, incl};
+  runtime::ChainedFrame isFilled{kIsFilledSite, rawGetKnownHC};
+  runtime::ChainedFrame nextTry{kNextTrySite, rawGetKnownHC};
+  runtime::ChainedFrame mustRehash{kMustRehashSite, incl};
+  runtime::ChainedFrame rawInsert{kRawInsertSite, incl};
 };
 
 template <typename FrameAs = runtime::FreshFrame>
