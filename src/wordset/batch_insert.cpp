@@ -75,8 +75,9 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
 }  // namespace
 
 void inclKnown(HashSet& s, std::span<const KnownWord> words) {
-  // The procedures run once per word keep their frames for the whole batch.
-  KeptWordFrames frames;
+  // The procedures run once per word keep their frames for the whole batch,
+  // chained once under the frame that runs it.
+  ChainedWordFrames frames;
   s.walks.earn(static_cast<int64_t>(words.size()));
   for (size_t i = 0; i < std::min(kSlotsAhead, words.size()); ++i) prefetchHomeSlot(s, words[i].code);
   for (size_t i = 0; i < words.size(); ++i) {

@@ -62,7 +62,7 @@ inline constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
 struct FreshWordFrames {
   runtime::FreshFrame incl, rawGetKnownHC, isFilled, nextTry, mustRehash, rawInsert;
 };
-struct KeptWordFrames {
+struct ChainedWordFrames {
   runtime::ChainedFrame incl{kInclSite};
   runtime::ChainedFrame rawGetKnownHC{kRawGetKnownHCSite, incl};
   runtime::ChainedFrame isFilled{kIsFilledSite, rawGetKnownHC};
