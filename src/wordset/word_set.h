@@ -56,9 +56,7 @@ inline constexpr runtime::FrameSite kRawInsertSite{"rawInsert", __FILE__};
 inline constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
 
 // How the procedures that run once per word have their frames, one policy
-// each (see runtime::FreshFrame): fresh for a single call; for a batch,
-// chained once into the calls they always make, incl's under the frame
-// that runs the batch.
+// each (see runtime::FreshFrame): fresh for one call, chained for a batch.
 struct FreshWordFrames {
   runtime::FreshFrame incl, rawGetKnownHC, isFilled, nextTry, mustRehash, rawInsert;
 };
