@@ -96,7 +96,7 @@ inline HashCode storedCodeOf(std::string_view word) { return storedCodeOfHash(ha
 
 // The index of the slot holding the word, or -1 - i for the empty slot i at
 // which the search stopped; -1 when the set has no slots. Until the aids are
-// kept, the probing walks the whole run.
+// kept, the probing walks the whole run; then they answer for all of it.
 template <typename Frames = FreshWordFrames>
 [[gnu::always_inline]] inline int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc,
                                                     Frames&& frames = {}) {
@@ -106,12 +106,12 @@ template <typename Frames = FreshWordFrames>
   const Slot* const slots = s.data.begin();
   const LookupAids* const aids = s.aids ? &*s.aids : nullptr;
   MW_AT(); Probe probe(hc, runtime::checkedSub(length, 1));
+  // Once kept, the aids answer for the whole walk, the near slots included.
+  if (aids != nullptr) return aids->find(s.data, probe, word, hc);
   for (;;) {
-    if (probe.distance() >= kNearSlots) {
-      // The word is farther on, or absent and the run longer than the walk.
-      if (aids != nullptr) return aids->findPast(s.data, probe, word, hc);
-      s.walks.takeOne();
-    }
+    // Until then, each slot walked past the near ones is taken from the
+    // allowance, which decides when the aids are kept.
+    if (probe.distance() >= kNearSlots) s.walks.takeOne();
     const Slot& slot = slots[probe.slot()];
     if (!isFilled(slot.code, frames.isFilled)) return runtime::checkedSub(-1, probe.slot());
     // The stored code is compared first: a probe past another word costs one comparison.
