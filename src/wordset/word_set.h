@@ -109,13 +109,13 @@ template <typename Frames = FreshWordFrames>
   // Once kept, the aids answer for the whole walk, the near slots included.
   if (aids != nullptr) return aids->find(s.data, probe, word, hc);
   for (;;) {
-    // Until then, each slot walked past the near ones is taken from the
-    // allowance, which decides when the aids are kept.
-    if (probe.distance() >= kNearSlots) s.walks.takeOne();
     const Slot& slot = slots[probe.slot()];
-    if (!isFilled(slot.code, frames.isFilled)) return runtime::checkedSub(-1, probe.slot());
+    const bool empty = !isFilled(slot.code, frames.isFilled);
     // The stored code is compared first: a probe past another word costs one comparison.
-    if (slot.code == hc && sameBytes(slot.word.view(), word)) return probe.slot();
+    if (empty || (slot.code == hc && sameBytes(slot.word.view(), word))) {
+      s.walks.takePastNear(probe.distance() + 1 - kNearSlots);
+      return empty ? runtime::checkedSub(-1, probe.slot()) : probe.slot();
+    }
     probe.next(frames.nextTry);
   }
 }
