@@ -37,7 +37,7 @@ class Probe {
   Probe(HashCode code, int64_t mask) noexcept : mask_(mask), home_(homeSlot(code, mask)), slot_(home_) {}
 
   int64_t slot() const noexcept { return slot_; }
-  // The steps taken from the home slot.
+  // The steps taken from the home slot (a home slot is its own home).
   int64_t distance() const noexcept { return distanceFromHome(home_, slot_, mask_); }
   // One step, by nextTry, run in the frame frameAs gives it.
   template <typename FrameAs = runtime::FreshFrame>
