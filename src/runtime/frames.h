@@ -28,20 +28,22 @@ namespace detail {
 
 // A frame becomes the head only once it is written whole, linked to its
 // caller, and leaves by one store, so a signal handler always sees a
-// consistent chain.
-inline void linkFrame(const Frame& frame) noexcept {
+// consistent chain. Entering and leaving are inlined wherever a frame is,
+// also on the path a failure takes: a call there would make the compiler
+// keep every run's scope in memory, and reload it after each fence.
+[[gnu::always_inline]] inline void linkFrame(const Frame& frame) noexcept {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   frameHead = &frame;
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
-inline void unlinkFrame([[maybe_unused]] const Frame& frame, const Frame* previous) noexcept {
+[[gnu::always_inline]] inline void unlinkFrame([[maybe_unused]] const Frame& frame, const Frame* previous) noexcept {
   // A frame left while another is above it would cut that one out of every
   // later trace; debug builds stop at the fault instead.
   assert(frameHead == &frame && "a frame is left out of order");
   std::atomic_signal_fence(std::memory_order_seq_cst);
   frameHead = previous;
 }
-inline void unlinkFrame(const Frame& frame) noexcept { unlinkFrame(frame, frame.previous); }
+[[gnu::always_inline]] inline void unlinkFrame(const Frame& frame) noexcept { unlinkFrame(frame, frame.previous); }
 
 }  // namespace detail
 
@@ -52,7 +54,7 @@ inline void unlinkFrame(const Frame& frame) noexcept { unlinkFrame(frame, frame.
 class FrameScope {
  public:
   explicit FrameScope(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} { detail::linkFrame(frame_); }
-  ~FrameScope() { detail::unlinkFrame(frame_); }
+  [[gnu::always_inline]] ~FrameScope() { detail::unlinkFrame(frame_); }
   FrameScope(const FrameScope&) = delete;
   FrameScope& operator=(const FrameScope&) = delete;
 
@@ -68,9 +70,15 @@ class FrameScope {
 // - FreshFrame, the default: a frame of its own, built and entered for the
 //   run, as MW_FRAME enters one.
 // - KeptFrame: one that a caller keeps for a procedure it runs over and over
-//   (the set's steps for every word of a batch), with the procedure's name
-//   and file written once; each run enters it as a fresh one, linked to
+//   (toLower for every token of a window), with the procedure's name and
+//   file written once; each run enters it as a fresh one, linked to
 //   whichever frame is the head then.
+// - ChainedFrame: a kept frame whose caller is fixed when it is made: the
+//   frame that is the head then, or the chained frame of the procedure that
+//   runs it. It is for a batch in which a procedure always runs under the
+//   same caller (the set's steps for every word of a batch, nested in
+//   incl's), so a run writes only what entering and leaving a fresh frame
+//   writes and never looks at its caller.
 // - HeldFrame: one that a caller has entered for a whole row of runs of a
 //   procedure that calls no other (substr for every piece cut from a
 //   window); each run only records its lines in it.
@@ -101,7 +109,7 @@ class KeptFrameScope {
     frame_.line = 0;
     detail::linkFrame(frame_);
   }
-  ~KeptFrameScope() { detail::unlinkFrame(frame_, previous_); }
+  [[gnu::always_inline]] ~KeptFrameScope() { detail::unlinkFrame(frame_, previous_); }
   KeptFrameScope(const KeptFrameScope&) = delete;
   KeptFrameScope& operator=(const KeptFrameScope&) = delete;
 
@@ -110,6 +118,42 @@ class KeptFrameScope {
  private:
   Frame& frame_;
   const Frame* previous_;  // frame_.previous, held where leaving finds it at once
+};
+
+class ChainedFrame {
+ public:
+  // Under the frame that is the head now.
+  explicit ChainedFrame(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} {}
+  // Under the chained frame of the procedure that runs it.
+  ChainedFrame(const FrameSite& site, const ChainedFrame& caller) noexcept : frame_{&caller.frame_, &site, 0} {}
+  ChainedFrame(const ChainedFrame&) = delete;
+  ChainedFrame& operator=(const ChainedFrame&) = delete;
+
+  const FrameSite* site() const noexcept { return frame_.site; }
+
+ private:
+  friend class ChainedFrameScope;
+  Frame frame_;
+};
+
+// One run in a ChainedFrame, entered and left as FrameScope enters and
+// leaves a fresh frame; its line starts at 0 again.
+class ChainedFrameScope {
+ public:
+  explicit ChainedFrameScope(ChainedFrame& chained) noexcept : frame_(chained.frame_) {
+    // Run under another caller, it would cut that caller out of the chain.
+    assert(frameHead == frame_.previous && "a chained frame runs under another caller");
+    frame_.line = 0;
+    detail::linkFrame(frame_);
+  }
+  [[gnu::always_inline]] ~ChainedFrameScope() { detail::unlinkFrame(frame_); }
+  ChainedFrameScope(const ChainedFrameScope&) = delete;
+  ChainedFrameScope& operator=(const ChainedFrameScope&) = delete;
+
+  void setLine(int64_t line) noexcept { frame_.line = line; }
+
+ private:
+  Frame& frame_;
 };
 
 class HeldFrame {
@@ -124,12 +168,17 @@ class HeldFrame {
   FrameScope scope_;
 };
 
-// The frame that a run records its lines in, had as the policy says. A kept
-// or held frame must have been made for the procedure that runs in it.
+// The frame that a run records its lines in, had as the policy says. A
+// kept, chained or held frame must have been made for the procedure that
+// runs in it.
 inline FrameScope enterFrame(FreshFrame, const FrameSite& site) noexcept { return FrameScope(site); }
 inline KeptFrameScope enterFrame(KeptFrame& kept, [[maybe_unused]] const FrameSite& site) noexcept {
   assert(kept.site() == &site && "a kept frame runs another procedure");
   return KeptFrameScope(kept);
+}
+inline ChainedFrameScope enterFrame(ChainedFrame& chained, [[maybe_unused]] const FrameSite& site) noexcept {
+  assert(chained.site() == &site && "a kept frame runs another procedure");
+  return ChainedFrameScope(chained);
 }
 inline HeldFrame& enterFrame(HeldFrame& held, [[maybe_unused]] const FrameSite& site) noexcept {
   assert(held.site() == &site && "a held frame runs another procedure");

@@ -54,10 +54,13 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   if (s.data.empty()) return;
   const HashCode hc = next.code;
   const Probe probe(hc, s.data.size() - 1);
+  // The four slots lie one after another unless they wrap round to slot 0.
+  const bool wraps = probe.slotAfter(kSlotsCompared - 1) < probe.slot();
+  const Slot* const run = &s.data[probe.slot()];
   unsigned filled = 0;
   unsigned sameCode = 0;
   for (int64_t k = 0; k < kSlotsCompared; ++k) {
-    const HashCode code = s.data[probe.slotAfter(k)].code;
+    const HashCode code = wraps ? s.data[probe.slotAfter(k)].code : run[k].code;
     filled |= static_cast<unsigned>(code != 0) << k;
     sameCode |= static_cast<unsigned>(code == hc) << k;
   }
@@ -75,8 +78,9 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
 }  // namespace
 
 void inclKnown(HashSet& s, std::span<const KnownWord> words) {
-  // The procedures run once per word keep their frames for the whole batch.
-  KeptWordFrames frames;
+  // The procedures run once per word keep their frames for the whole batch,
+  // chained once under the frame that runs it.
+  ChainedWordFrames frames;
   s.walks.earn(static_cast<int64_t>(words.size()));
   for (size_t i = 0; i < std::min(kSlotsAhead, words.size()); ++i) prefetchHomeSlot(s, words[i].code);
   for (size_t i = 0; i < words.size(); ++i) {

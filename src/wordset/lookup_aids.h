@@ -5,17 +5,19 @@
 // slot depends on them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
 #include "wordset/far_words.h"
 #include "wordset/filled_slots.h"
 #include "wordset/probe.h"
+#include "wordset/same_bytes.h"
 #include "wordset/slot_array.h"
 
 namespace monowords::wordset {
 
-// How many slots from its home a lookup walks once the aids are kept: as
+// How many slots from its home a lookup compares once the aids are kept: as
 // far as almost every word of a set of well-spread codes sits. A word
 // farther on is filed among the far words, and the empty slot past a longer
 // run is found in the map of filled slots, so no lookup walks a long run.
@@ -34,11 +36,21 @@ struct LookupAids {
     if (distanceFromHome(hc, index, mask) >= kNearSlots) [[unlikely]] far.file(data, index);
   }
 
-  // What the walk from a word's home finds past the near slots, where probe
-  // stopped: the slot that holds the word, or -1 - the empty slot there.
-  int64_t findPast(const SlotArray& data, const Probe& probe, std::string_view word, HashCode hc) const {
-    if (const int64_t slot = far.find(data, word, hc); slot >= 0) return slot;
-    return runtime::checkedSub(-1, filled.firstEmptyFrom(probe.slot()));
+  // What the walk from a word's home, where probe stands, finds: the slot
+  // that holds the word, or -1 - the empty slot where it stops. The walk is
+  // not taken: the map says where the run ends, the near slots are compared
+  // as the walk compares them, and the far words are asked past them.
+  int64_t find(const SlotArray& data, const Probe& probe, std::string_view word, HashCode hc) const {
+    const int64_t empty = filled.firstEmptyFrom(probe.slot());
+    const int64_t run = distanceFromHome(hc, empty, data.size() - 1);
+    for (int64_t k = 0; k < std::min(run, kNearSlots); ++k) {
+      const Slot& slot = data[probe.slotAfter(k)];
+      if (slot.code == hc && sameBytes(slot.word.view(), word)) return probe.slotAfter(k);
+    }
+    if (run > kNearSlots) {
+      if (const int64_t slot = far.find(data, word, hc); slot >= 0) return slot;
+    }
+    return runtime::checkedSub(-1, empty);
   }
 
   FilledSlots filled;

@@ -34,16 +34,15 @@ template <typename FrameAs = runtime::FreshFrame>
 
 class Probe {
  public:
-  Probe(HashCode code, int64_t mask) noexcept : mask_(mask), slot_(homeSlot(code, mask)) {}
+  Probe(HashCode code, int64_t mask) noexcept : mask_(mask), home_(homeSlot(code, mask)), slot_(home_) {}
 
   int64_t slot() const noexcept { return slot_; }
-  // The steps taken from the home slot.
-  int64_t distance() const noexcept { return distance_; }
+  // The steps taken from the home slot (a home slot is its own home).
+  int64_t distance() const noexcept { return distanceFromHome(home_, slot_, mask_); }
   // One step, by nextTry, run in the frame frameAs gives it.
   template <typename FrameAs = runtime::FreshFrame>
   void next(FrameAs&& frameAs = {}) {
     slot_ = nextTry(slot_, mask_, frameAs);
-    ++distance_;
   }
 
   // The slot that the walk reaches after steps more steps, without walking
@@ -52,8 +51,8 @@ class Probe {
 
  private:
   int64_t mask_;
+  int64_t home_;
   int64_t slot_;
-  int64_t distance_ = 0;
 };
 
 }  // namespace monowords::wordset

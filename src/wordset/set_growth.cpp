@@ -60,9 +60,9 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   const int64_t mask = s.data.size() - 1;
   const int64_t oldMask = oldLength - 1;
   const FarWords* const far = aidsKept ? &s.aids->far : nullptr;
-  // Growth runs isFilled once per old slot and rawInsert once per word.
-  runtime::KeptFrame isFilledFrame(kIsFilledSite);
-  runtime::KeptFrame rawInsertFrame(kRawInsertSite);
+  // Growth runs isFilled per old slot and rawInsert per word, in enlarge's frame.
+  runtime::ChainedFrame isFilledFrame(kIsFilledSite);
+  runtime::ChainedFrame rawInsertFrame(kRawInsertSite);
   std::array<std::pair<int64_t, Slot>, kWordsWrittenLast> writtenLast;
   size_t writtenLastCount = 0;
   for (int64_t i = 0; i < oldLength; ++i) {

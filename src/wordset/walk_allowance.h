@@ -18,8 +18,8 @@ class WalkAllowance {
   // Adds the share of so many lookups.
   void earn(int64_t lookups) noexcept { left_ = std::min(left_ + kPerLookup * lookups, kMost); }
 
-  // Takes one slot walked past the near ones.
-  void takeOne() noexcept { --left_; }
+  // Takes the slots a lookup walked past the near ones: so many, if any.
+  void takePastNear(int64_t slots) noexcept { left_ -= std::max<int64_t>(slots, 0); }
 
   bool spent() const noexcept { return left_ < 0; }
 

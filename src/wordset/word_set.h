@@ -56,17 +56,17 @@ inline constexpr runtime::FrameSite kRawInsertSite{"rawInsert", __FILE__};
 inline constexpr runtime::FrameSite kInclSite{"incl", __FILE__};
 
 // How the procedures that run once per word have their frames, one policy
-// each (see runtime::FreshFrame): fresh for a single call, kept for a batch.
+// each (see runtime::FreshFrame): fresh for one call, chained for a batch.
 struct FreshWordFrames {
   runtime::FreshFrame incl, rawGetKnownHC, isFilled, nextTry, mustRehash, rawInsert;
 };
-struct KeptWordFrames {
-  runtime::KeptFrame incl{kInclSite};
-  runtime::KeptFrame rawGetKnownHC{kRawGetKnownHCSite};
-  runtime::KeptFrame isFilled{kIsFilledSite};
-  runtime::KeptFrame nextTry{kNextTrySite};
-  runtime::KeptFrame mustRehash{kMustRehashSite};
-  runtime::KeptFrame rawInsert{kRawInsertSite};
+struct ChainedWordFrames {
+  runtime::ChainedFrame incl{kInclSite};
+  runtime::ChainedFrame rawGetKnownHC{kRawGetKnownHCSite, incl};
+  runtime::ChainedFrame isFilled{kIsFilledSite, rawGetKnownHC};
+  runtime::ChainedFrame nextTry{kNextTrySite, rawGetKnownHC};
+  runtime::ChainedFrame mustRehash{kMustRehashSite, incl};
+  runtime::ChainedFrame rawInsert{kRawInsertSite, incl};
 };
 
 template <typename FrameAs = runtime::FreshFrame>
@@ -96,7 +96,7 @@ inline HashCode storedCodeOf(std::string_view word) { return storedCodeOfHash(ha
 
 // The index of the slot holding the word, or -1 - i for the empty slot i at
 // which the search stopped; -1 when the set has no slots. Until the aids are
-// kept, the probing walks the whole run.
+// kept, the probing walks the whole run; then they answer for all of it.
 template <typename Frames = FreshWordFrames>
 [[gnu::always_inline]] inline int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc,
                                                     Frames&& frames = {}) {
@@ -106,16 +106,16 @@ template <typename Frames = FreshWordFrames>
   const Slot* const slots = s.data.begin();
   const LookupAids* const aids = s.aids ? &*s.aids : nullptr;
   MW_AT(); Probe probe(hc, runtime::checkedSub(length, 1));
+  // Once kept, the aids answer for the whole walk, the near slots included.
+  if (aids != nullptr) return aids->find(s.data, probe, word, hc);
   for (;;) {
-    if (probe.distance() >= kNearSlots) {
-      // The word is farther on, or absent and the run longer than the walk.
-      if (aids != nullptr) return aids->findPast(s.data, probe, word, hc);
-      s.walks.takeOne();
-    }
     const Slot& slot = slots[probe.slot()];
-    if (!isFilled(slot.code, frames.isFilled)) return runtime::checkedSub(-1, probe.slot());
+    const bool empty = !isFilled(slot.code, frames.isFilled);
     // The stored code is compared first: a probe past another word costs one comparison.
-    if (slot.code == hc && sameBytes(slot.word.view(), word)) return probe.slot();
+    if (empty || (slot.code == hc && sameBytes(slot.word.view(), word))) {
+      s.walks.takePastNear(probe.distance() + 1 - kNearSlots);
+      return empty ? runtime::checkedSub(-1, probe.slot()) : probe.slot();
+    }
     probe.next(frames.nextTry);
   }
 }

@@ -123,6 +123,50 @@ TEST(KeptFrame, EachRunEntersItAsAFreshOne) {
   EXPECT_EQ(frameHead, caller);
 }
 
+// Chained frames make the same chain as fresh ones: each run of one is
+// entered on top of the caller it was chained under, the frame that was the
+// head when it was made or the chained frame of the procedure that runs it,
+// at line 0 until the run sets it, and is gone again afterwards, also when a
+// failure passes it.
+TEST(ChainedFrame, EachRunEntersItUnderItsCaller) {
+  static constexpr FrameSite kOuterSite{"outerPiece", "outer_piece.cpp"};
+  static constexpr FrameSite kInnerSite{"innerPiece", "inner_piece.cpp"};
+  MW_FRAME("caller");
+  const Frame* caller = frameHead;
+  ChainedFrame outerChained(kOuterSite);
+  ChainedFrame innerChained(kInnerSite, outerChained);
+  auto inner = [&](bool fail) {
+    MW_FRAME_AS(innerChained, kInnerSite);
+    EXPECT_STREQ(frameHead->site->procname, "innerPiece");
+    EXPECT_EQ(frameHead->line, 0);
+    MW_AT(); if (fail) raiseOverflow();
+    EXPECT_GT(frameHead->line, 0);
+    EXPECT_STREQ(frameHead->previous->site->procname, "outerPiece");
+    EXPECT_EQ(frameHead->previous->previous, caller);
+  };
+  auto outerRun = [&](bool fail) {
+    MW_FRAME_AS(outerChained, kOuterSite);
+    EXPECT_EQ(frameHead->line, 0);
+    EXPECT_EQ(frameHead->previous, caller);
+    MW_AT(); inner(false);
+    EXPECT_STREQ(frameHead->site->procname, "outerPiece");
+    MW_AT(); inner(fail);
+  };
+  for (int run = 1; run <= 3; ++run) {
+    outerRun(false);
+    EXPECT_EQ(frameHead, caller) << "run " << run;
+  }
+  Failure failure = failureOf([&] { outerRun(true); });
+  ASSERT_EQ(failure.trace.size(), 4u);
+  EXPECT_STREQ(failure.trace[0].procname, "caller");
+  EXPECT_STREQ(failure.trace[1].procname, "outerPiece");
+  EXPECT_STREQ(failure.trace[2].procname, "innerPiece");
+  EXPECT_STREQ(failure.trace[3].procname, "sysFatal");
+  EXPECT_GT(failure.trace[1].line, 0);
+  EXPECT_GT(failure.trace[2].line, 0);
+  EXPECT_EQ(frameHead, caller);
+}
+
 // A held frame is the head for the whole row of runs, each recording its
 // lines in it, and is gone once its holder is.
 TEST(HeldFrame, StaysTheHeadForARowOfRuns) {
@@ -180,6 +224,23 @@ TEST(FrameDeathTest, LeavingAFrameOutOfOrderStopsADebugBuild) {
       "a frame is left out of order");
 }
 
+// A chained frame run under a caller other than its own would cut that
+// caller out of the chain; a debug build stops there instead.
+TEST(FrameDeathTest, AChainedFrameRunsOnlyUnderItsCaller) {
+  static constexpr FrameSite kPiece{"piece", "piece.cpp"};
+  static constexpr FrameSite kOther{"other", "other.cpp"};
+  EXPECT_DEATH(
+      {
+        ChainedFrame chained(kPiece);
+        FrameScope other(kOther);
+        {
+          MW_FRAME_AS(chained, kPiece);
+          MW_AT();
+        }
+      },
+      "a chained frame runs under another caller");
+}
+
 TEST(FrameDeathTest, AFrameKeptForOneProcedureCannotRunAnother) {
   static constexpr FrameSite kPiece{"piece", "piece.cpp"};
   static constexpr FrameSite kOther{"other", "other.cpp"};
@@ -187,6 +248,13 @@ TEST(FrameDeathTest, AFrameKeptForOneProcedureCannotRunAnother) {
       {
         KeptFrame kept(kPiece);
         MW_FRAME_AS(kept, kOther);
+        MW_AT();
+      },
+      "a kept frame runs another procedure");
+  EXPECT_DEATH(
+      {
+        ChainedFrame chained(kPiece);
+        MW_FRAME_AS(chained, kOther);
         MW_AT();
       },
       "a kept frame runs another procedure");
