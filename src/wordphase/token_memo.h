@@ -139,29 +139,24 @@ class TokenMemo {
     KeyHalves key;  // the first bytes, zero-padded
     uint64_t meta;  // hash << 32 | (length + 1); 0 marks an empty slot
     union {
-      uint64_t rest;      // up to kInSlotBytes: restOf the token
-      const char* bytes;  // longer: the whole token, in its text
+      uint64_t lastBytes;  // up to kInSlotBytes: the last eight bytes
+      const char* bytes;   // longer: the whole token, in its text
     };
   };
   static_assert(sizeof(Slot) == 32, "two slots to a cache line");
 
-  // The last eight bytes of a token longer than its key and no longer than
-  // kInSlotBytes, which with the key are all of its bytes; zero for another
-  // token. Without a branch on the length, as keyOf.
-  static uint64_t restOf(std::string_view token) noexcept {
-    static constexpr char kNoBytes[8] = {};
-    const uint64_t inRest = uint64_t{0} - uint64_t{token.size() - (kKeyBytes + 1) < kInSlotBytes - kKeyBytes};
+  static uint64_t lastBytesOf(std::string_view token) noexcept {
     uint64_t last;
-    std::memcpy(&last, token.empty() ? kNoBytes : token.data() + ((token.size() - 8) & inRest), sizeof last);
-    return last & inRest;
+    std::memcpy(&last, token.data() + token.size() - 8, sizeof last);
+    return last;
   }
 
   Slot slotFor(const KeyHalves& key, uint64_t meta, std::string_view token) {
     Slot slot{key, meta, {}};
-    if (token.size() <= kInSlotBytes) {
-      slot.rest = restOf(token);
-    } else {
+    if (token.size() > kInSlotBytes) {
       slot.bytes = bytesToCompare(token);
+    } else if (token.size() > kKeyBytes) {
+      slot.lastBytes = lastBytesOf(token);
     }
     return slot;
   }
@@ -176,13 +171,10 @@ class TokenMemo {
   // a copy while there is room, the token itself otherwise.
   const char* bytesToCompare(std::string_view token);
 
-  // Equal bytes past the key, for a slot and a token of equal length and
-  // key. A token no longer than kInSlotBytes is compared with the slot's
-  // bytes alone, whatever its length: a test on whether it is longer than
-  // its key would be as good as random in text of long words, while one on
-  // whether it is longer than the slot holds seldom fails.
+  // Equal bytes past the key, for a slot and a token of equal length and key.
   static bool sameAfterKey(const Slot& slot, std::string_view token) noexcept {
-    if (token.size() <= kInSlotBytes) [[likely]] return slot.rest == restOf(token);
+    if (token.size() <= kKeyBytes) return true;
+    if (token.size() <= kInSlotBytes) return slot.lastBytes == lastBytesOf(token);
     return token.size() <= kMaxTokenBytes && sameAfterKey(slot.bytes, token.data(), token.size());
   }
 
