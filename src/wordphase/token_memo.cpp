@@ -63,9 +63,8 @@ void TokenMemo::forget() {
   }
   mask_ = firstSlots_ - 1;
   count_ = 0;
-  // No slot refers to a copy any more; their pages cost nothing until
-  // written again.
-  if (copiedBytes_ > 0) runtime::releasePages(copies_.get(), kCopyBytes);
+  // No slot refers to a copy any more. Their room is kept, at most a few
+  // MiB, for the same reason as the first table.
   copiedBytes_ = 0;
 }
 
