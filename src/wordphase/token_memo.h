@@ -140,7 +140,7 @@ class TokenMemo {
     uint64_t meta;  // hash << 32 | (length + 1); 0 marks an empty slot
     union {
       uint64_t lastBytes;  // up to kInSlotBytes: the last eight bytes
-      const char* bytes;   // longer: the whole token, in its text
+      const char* bytes;   // longer: the whole token, copied or in its text
     };
   };
   static_assert(sizeof(Slot) == 32, "two slots to a cache line");

@@ -2,7 +2,7 @@
 // the tail mixed in for the tokens longer than their key, in a pass of their
 // own. Whether a token is longer than its key is as good as random in text
 // of long words (Cyrillic or Greek prose, two bytes a letter): a branch on
-// it in the first pass would be mispredicted there about one token in four.
+// it in the first pass would be mispredicted there about one token in eight.
 #pragma once
 
 #include <cstddef>
