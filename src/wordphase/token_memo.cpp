@@ -42,6 +42,15 @@ void TokenMemo::grow() {
   mask_ = mask;
 }
 
+const char* TokenMemo::bytesToCompare(std::string_view token) {
+  if (token.size() > kMostCopiedBytes || kCopyBytes - copiedBytes_ < token.size()) return token.data();
+  if (copies_.get() == nullptr) copies_ = runtime::PageRegion(kCopyBytes);
+  char* const copy = copies_.get() + copiedBytes_;
+  std::memcpy(copy, token.data(), token.size());
+  copiedBytes_ += token.size();
+  return copy;
+}
+
 void TokenMemo::forget() {
   // A larger table goes back whole; one of the first size is cleared where
   // it is, so that a memo resting again and again does not fault fresh
@@ -54,6 +63,9 @@ void TokenMemo::forget() {
   }
   mask_ = firstSlots_ - 1;
   count_ = 0;
+  // No slot refers to a copy any more. Their room is kept, at most a few
+  // MiB, for the same reason as the first table.
+  copiedBytes_ = 0;
 }
 
 }  // namespace monowords::wordphase

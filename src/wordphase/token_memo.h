@@ -5,9 +5,11 @@
 //
 // An open-addressing table of 32-byte slots, each holding a token's first 16
 // bytes, its length and memo hash, and its last 8 bytes for a token of 17 to
-// 24 bytes or, for a longer one, where the whole token lies in its text. So
-// only tokens longer than 24 bytes are compared with bytes far back in the
-// text, which are seldom in the cache. A lookup reads at most
+// 24 bytes or, for a longer one, where its bytes lie: in a copy kept with
+// the memo, up to 128 bytes and while there is room, or else in its text. So
+// only tokens longer than 24 bytes are compared with bytes out of the slot,
+// and those of a copy are likelier to be in the cache than bytes far back in
+// the text. A lookup reads at most
 // kProbeLimit slots: the memo is a cache, so a token that finds no room near
 // its home slot makes the memo grow or takes the place of another token,
 // and no input, however crafted, makes a lookup cost more than that.
@@ -138,7 +140,7 @@ class TokenMemo {
     uint64_t meta;  // hash << 32 | (length + 1); 0 marks an empty slot
     union {
       uint64_t lastBytes;  // up to kInSlotBytes: the last eight bytes
-      const char* bytes;   // longer: the whole token, in its text
+      const char* bytes;   // longer: the whole token, copied or in its text
     };
   };
   static_assert(sizeof(Slot) == 32, "two slots to a cache line");
@@ -149,12 +151,25 @@ class TokenMemo {
     return last;
   }
 
-  static Slot slotFor(const KeyHalves& key, uint64_t meta, std::string_view token) noexcept {
+  Slot slotFor(const KeyHalves& key, uint64_t meta, std::string_view token) {
     Slot slot{key, meta, {}};
-    slot.bytes = token.data();
-    if (token.size() > kKeyBytes && token.size() <= kInSlotBytes) slot.lastBytes = lastBytesOf(token);
+    if (token.size() > kInSlotBytes) {
+      slot.bytes = bytesToCompare(token);
+    } else if (token.size() > kKeyBytes) {
+      slot.lastBytes = lastBytesOf(token);
+    }
     return slot;
   }
+
+  // Long tokens up to this length are compared with copies of their own,
+  // which lie together in kCopyBytes, instead of with their bytes far back in
+  // the text, which are seldom in the cache: a text of long words repeats
+  // far fewer distinct ones than it has long tokens.
+  static constexpr size_t kMostCopiedBytes = 128;
+  static constexpr size_t kCopyBytes = size_t{4} << 20;
+  // Where the memo compares a long token's bytes with those of a later one:
+  // a copy while there is room, the token itself otherwise.
+  const char* bytesToCompare(std::string_view token);
 
   // Equal bytes past the key, for a slot and a token of equal length and key.
   static bool sameAfterKey(const Slot& slot, std::string_view token) noexcept {
@@ -190,6 +205,8 @@ class TokenMemo {
   void grow();
 
   runtime::PageRegion region_;
+  runtime::PageRegion copies_;  // mapped with the first copy
+  size_t copiedBytes_ = 0;
   size_t mask_;
   size_t firstSlots_;
   size_t maxSlots_;

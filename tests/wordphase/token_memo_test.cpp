@@ -207,6 +207,42 @@ TEST(TokenMemo, WithoutGrowthANewTokenTakesTheHomeSlotOfAnOldOne) {
   }
 }
 
+TEST(TokenMemo, LongTokensAreToldApartByTheirMiddleBytesPastTheRoomForCopies) {
+  // More long tokens than the memo keeps copies of (5 MB of them), so that
+  // some are compared with copies and the rest with their own bytes. Each
+  // has a twin with the same length, first and last bytes, and so the same
+  // hash, which differs only in the middle and must never be taken for it;
+  // before forgetting and after, when the copies begin again.
+  for (const NamedHashes& h : availableHashes()) {
+    TokenMemo memo(size_t{1} << 17, size_t{1} << 17);
+    Tokens kept;
+    constexpr int kTokens = 40000;
+    constexpr size_t kLength = 120;
+    auto tokenOf = [](int i, char middle) {
+      std::string token = std::to_string(i);
+      token.resize(kLength, 'w');
+      token[kLength / 2] = middle;
+      return token;
+    };
+    for (int round = 0; round < 2; ++round) {
+      for (int i = 0; i < kTokens; ++i) {
+        const std::string_view token = kept.add(tokenOf(i, 'a'));
+        ASSERT_FALSE(memo.findOrRemember(token, memoHashOf(h.routine, token))) << h.name << " " << i;
+      }
+      EXPECT_EQ(memo.size(), size_t{kTokens}) << h.name;
+      for (int i = 0; i < kTokens; ++i) {
+        const std::string_view again = kept.add(tokenOf(i, 'a'), '\0');
+        ASSERT_TRUE(memo.findOrRemember(again, memoHashOf(h.routine, again))) << h.name << " " << i;
+        const std::string_view twin = kept.add(tokenOf(i, 'b'));
+        const uint32_t twinHash = memoHashOf(h.routine, twin);
+        ASSERT_EQ(twinHash, memoHashOf(h.routine, again)) << h.name << " the twins must share a hash";
+        ASSERT_FALSE(memo.findOrRemember(twin, twinHash)) << h.name << " " << i;
+      }
+      memo.forget();
+    }
+  }
+}
+
 TEST(TokenMemo, ATokenTooLongForASlotIsNeverKnownNorRead) {
   // A slot keeps the length beside the hash, in 32 bits: a token 2^32 bytes
   // longer than a remembered one, with the same key bytes and an odd hash,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "text/separator_scan.h"
+#include "wordphase/kernels/memo_hash_passes.h"
 #include "wordphase/kernels/paths.h"
 #include "wordphase/kernels/separator_blocks.h"
 #include "wordphase/token_memo.h"
@@ -30,18 +31,16 @@ inline uint32_t foldMix(uint64_t x) {
 
 // The memo hash of multiplications.
 void memoHashesBaseline(const std::string_view* tokens, size_t count, uint32_t* hashes) {
-  for (size_t i = 0; i < count; ++i) {
-    const std::string_view token = tokens[i];
-    const TokenMemo::KeyHalves key = TokenMemo::keyOf(token);
-    uint64_t h = (key.low ^ token.size()) * 0x9E3779B97F4A7C15;
-    h = (h ^ key.high) * 0xC2B2AE3D27D4EB4F;
-    if (token.size() > TokenMemo::kKeyBytes) [[unlikely]] {
-      const TokenMemo::KeyHalves tail = TokenMemo::tailOf(token);
-      h = (h ^ tail.low) * 0x9E3779B97F4A7C15;
-      h = (h ^ tail.high) * 0xC2B2AE3D27D4EB4F;
-    }
-    hashes[i] = foldMix(h);
-  }
+  memoHashesInTwoPasses(
+      tokens, count, hashes,
+      [](size_t length, TokenMemo::KeyHalves key) {
+        const uint64_t h = (key.low ^ length) * 0x9E3779B97F4A7C15;
+        return foldMix((h ^ key.high) * 0xC2B2AE3D27D4EB4F);
+      },
+      [](uint32_t hash, TokenMemo::KeyHalves tail) {
+        const uint64_t h = (hash ^ tail.low) * 0x9E3779B97F4A7C15;
+        return foldMix((h ^ tail.high) * 0xC2B2AE3D27D4EB4F);
+      });
 }
 
 }  // namespace

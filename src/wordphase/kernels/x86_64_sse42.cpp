@@ -8,22 +8,21 @@
 #include <string_view>
 
 #include "runtime/cpu_features.h"
+#include "wordphase/kernels/memo_hash_passes.h"
 #include "wordphase/kernels/paths.h"
 #include "wordphase/token_memo.h"
 
 namespace monowords::wordphase::kernels {
 
 MW_TARGET_SSE42 void memoHashesCrc32(const std::string_view* tokens, size_t count, uint32_t* hashes) {
-  for (size_t i = 0; i < count; ++i) {
-    const std::string_view token = tokens[i];
-    const TokenMemo::KeyHalves key = TokenMemo::keyOf(token);
-    uint64_t h = _mm_crc32_u64(_mm_crc32_u64(token.size(), key.low), key.high);
-    if (token.size() > TokenMemo::kKeyBytes) [[unlikely]] {
-      const TokenMemo::KeyHalves tail = TokenMemo::tailOf(token);
-      h = _mm_crc32_u64(_mm_crc32_u64(h, tail.low), tail.high);
-    }
-    hashes[i] = static_cast<uint32_t>(h);
-  }
+  memoHashesInTwoPasses(
+      tokens, count, hashes,
+      [](size_t length, TokenMemo::KeyHalves key) MW_TARGET_SSE42 {
+        return static_cast<uint32_t>(_mm_crc32_u64(_mm_crc32_u64(length, key.low), key.high));
+      },
+      [](uint32_t hash, TokenMemo::KeyHalves tail) MW_TARGET_SSE42 {
+        return static_cast<uint32_t>(_mm_crc32_u64(_mm_crc32_u64(hash, tail.low), tail.high));
+      });
 }
 
 const WordPhaseKernels kX86_64Sse42{
