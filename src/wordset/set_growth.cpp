@@ -1,8 +1,9 @@
 // Growth of the word set: the capacity doubles and every word is placed
 // again under its stored code, in ascending order of its old slot, which
 // decides who comes first when two words meet.
-#include <array>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "runtime/page_memory.h"
 #include "wordset/word_set.h"
@@ -12,8 +13,12 @@ namespace {
 
 // How many words growth can write after all the others: words of the run
 // that wraps round from the old array's last slot to slot 0 (see enlarge).
-// That run is short in a set of well-spread codes.
+// That run is short in a set of well-spread codes, but a flood of codes
+// with many words each makes it thousands long: growth then sets aside up
+// to one word for every kOldSlotsPerWordWrittenLast old slots, a few bytes
+// a slot where a new array would cost 32.
 constexpr int64_t kWordsWrittenLast = 256;
+constexpr int64_t kOldSlotsPerWordWrittenLast = 16;
 
 // How many old slots ahead growth fetches the place of a far word.
 constexpr int64_t kFarWordsAhead = 16;
@@ -49,12 +54,13 @@ void prefetchFarWordAhead(const FarWords& far, const Slot* from, int64_t oldLeng
 
 // Places the words of old, the first oldLength slots before growth, again in
 // s.data, taking each new slot from placed, the map of the new array's
-// filled slots. In place, old is s.data itself: each old slot is emptied as
-// it is read. Otherwise old is handed back as it is read. It runs in
-// enlarge's frame. Few sets keep the aids, and growth skips what they need
-// in the others.
+// filled slots, and writing up to writtenLastRoom of them last. In place,
+// old is s.data itself: each old slot is emptied as it is read. Otherwise
+// old is handed back as it is read. It runs in enlarge's frame. Few sets
+// keep the aids, and growth skips what they need in the others.
 template <bool inPlace, bool aidsKept>
-void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed) {
+void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed,
+                int64_t writtenLastRoom) {
   constexpr AidsKept kAids = aidsKept ? AidsKept::yes : AidsKept::no;
   Slot* const from = old.begin();
   const int64_t mask = s.data.size() - 1;
@@ -63,8 +69,8 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   // Growth runs isFilled once per old slot and rawInsert once per word.
   runtime::KeptFrame isFilledFrame(kIsFilledSite);
   runtime::KeptFrame rawInsertFrame(kRawInsertSite);
-  std::array<std::pair<int64_t, Slot>, kWordsWrittenLast> writtenLast;
-  size_t writtenLastCount = 0;
+  std::vector<std::pair<int64_t, Slot>> writtenLast;
+  writtenLast.reserve(static_cast<size_t>(writtenLastRoom));
   for (int64_t i = 0; i < oldLength; ++i) {
     const Slot slot = from[i];
     if (aidsKept && slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
@@ -85,8 +91,8 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
       // old one is still held.
       const bool wrapsRound = homeSlot(slot.code, oldMask) > i;
       const bool ontoAnUnreadSlot = inPlace && index > i && index < oldLength;
-      if ((wrapsRound || ontoAnUnreadSlot) && writtenLastCount < writtenLast.size()) {
-        writtenLast[writtenLastCount++] = {index, slot};
+      if ((wrapsRound || ontoAnUnreadSlot) && static_cast<int64_t>(writtenLast.size()) < writtenLastRoom) {
+        writtenLast.emplace_back(index, slot);
       } else {
         // In place, only the words of the wrapping run are written last,
         // and enlarge has checked that they all fit.
@@ -99,8 +105,7 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
       if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
     }
   }
-  for (size_t k = 0; k < writtenLastCount; ++k) {
-    const auto& [index, slot] = writtenLast[k];
+  for (const auto& [index, slot] : writtenLast) {
     MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap, kAids>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
   }
 }
@@ -121,7 +126,12 @@ void enlarge(HashSet& s) {
   // words there past their old slots, so the words of that run may have to
   // be written last. A run too long for that, which only crafted input
   // makes, has the words placed in a new array instead.
-  const bool inPlace = wrappingRunLength(s.data, kWordsWrittenLast) <= kWordsWrittenLast;
+  const int64_t mostWrittenLast = std::max(kWordsWrittenLast, oldLength / kOldSlotsPerWordWrittenLast);
+  const int64_t wrappingRun = wrappingRunLength(s.data, mostWrittenLast);
+  const bool inPlace = wrappingRun <= mostWrittenLast;
+  // In place, every word written last belongs to that run, so room for
+  // all of it is enough.
+  const int64_t writtenLastRoom = inPlace ? wrappingRun : kWordsWrittenLast;
   SlotArray old;
   if (inPlace) {
     MW_AT(); s.data.grow(length);
@@ -135,11 +145,11 @@ void enlarge(HashSet& s) {
   FilledSlots placed(length);
   if (s.aids) s.aids->far.reset(length);
   if (inPlace) {
-    MW_AT(); s.aids ? placeAgain<true, true>(mwFrame_, s, s.data, oldLength, placed)
-                    : placeAgain<true, false>(mwFrame_, s, s.data, oldLength, placed);
+    MW_AT(); s.aids ? placeAgain<true, true>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom)
+                    : placeAgain<true, false>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom);
   } else {
-    MW_AT(); s.aids ? placeAgain<false, true>(mwFrame_, s, old, oldLength, placed)
-                    : placeAgain<false, false>(mwFrame_, s, old, oldLength, placed);
+    MW_AT(); s.aids ? placeAgain<false, true>(mwFrame_, s, old, oldLength, placed, writtenLastRoom)
+                    : placeAgain<false, false>(mwFrame_, s, old, oldLength, placed, writtenLastRoom);
   }
   if (s.aids) s.aids->filled = std::move(placed);
 }
