@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/prefetch.h"
+#include "wordset/probe.h"
 #include "wordset/same_bytes.h"
 #include "wordset/word_arena.h"
 
@@ -31,6 +32,7 @@ void FarWords::reset(int64_t slotCount) {
   // About as many come back after a growth.
   waiting_.clear();
   waiting_.reserve(static_cast<size_t>(byBytes));
+  firstCodesAfterReset_.clear();
   lastCodeFiled_ = 0;
   filingAfterReset_ = true;
 }
@@ -39,7 +41,19 @@ int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
   return byCode_.find(key_.ofCode(code), [&](int64_t slot) { return data[slot].code == code; });
 }
 
+template <typename OnSlot>
+void FarWords::forEachNearWordOf(const SlotArray& data, HashCode code, OnSlot onSlot) {
+  const Probe probe(code, data.size() - 1);
+  for (int64_t k = 0; k < kNearSlots; ++k) {
+    if (data[probe.slotAfter(k)].code == code) onSlot(probe.slotAfter(k));
+  }
+}
+
 void FarWords::fileWaiting(const SlotArray& data) const {
+  for (const HashCode code : firstCodesAfterReset_) {
+    forEachNearWordOf(data, code, [&](int64_t slot) { waiting_.push_back(slot); });
+  }
+  firstCodesAfterReset_.clear();
   // Each word in three steps, kFetchAhead words apart: its bytes are
   // fetched, then its key is made and its place fetched, then it is filed.
   const size_t count = waiting_.size();
@@ -63,10 +77,10 @@ void FarWords::fileWaiting(const SlotArray& data) const {
   filingAfterReset_ = false;
 }
 
-int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode code) const {
+std::optional<int64_t> FarWords::findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code) const {
   if (filingAfterReset_) [[unlikely]] fileWaiting(data);
   const int64_t first = firstOfCode(data, code);
-  if (first < 0) return -1;
+  if (first < 0) return std::nullopt;
   if (sameBytes(data[first].word.view(), word)) return first;
   return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
     return data[slot].code == code && sameBytes(data[slot].word.view(), word);
@@ -75,14 +89,25 @@ int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode co
 
 void FarWords::file(const SlotArray& data, int64_t slot) {
   const Slot& filed = data[slot];
+  const auto fileByBytes = [&](int64_t other) {
+    byBytes_.add(key_.ofBytes(data[other].word.view()), other,
+                 [&](int64_t filedBefore) { return key_.ofBytes(data[filedBefore].word.view()); });
+  };
   // Growth files the far words of a code one after another.
   if (filed.code != lastCodeFiled_ && firstOfCode(data, filed.code) < 0) {
     byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
+    // A far word sits past a full run of near slots, so all of the code's
+    // near words are in place now; but after a reset, growth may not have
+    // written every slot yet.
+    if (filingAfterReset_) {
+      firstCodesAfterReset_.push_back(filed.code);
+    } else {
+      forEachNearWordOf(data, filed.code, fileByBytes);
+    }
   } else if (filingAfterReset_) {
     waiting_.push_back(slot);
   } else {
-    byBytes_.add(key_.ofBytes(filed.word.view()), slot,
-                 [&](int64_t other) { return key_.ofBytes(data[other].word.view()); });
+    fileByBytes(slot);
   }
   lastCodeFiled_ = filed.code;
 }

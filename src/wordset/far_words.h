@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,11 @@
 #include "wordset/slots_by_key.h"
 
 namespace monowords::wordset {
+
+// How many slots from its home a lookup walks once the aids are kept: as
+// far as almost every word of a set of well-spread codes sits. A word
+// farther on is far; it is filed among the far words.
+inline constexpr int64_t kNearSlots = 8;
 
 class FarWords {
  public:
@@ -39,7 +45,15 @@ class FarWords {
   }
 
   // The slot of data that holds word, if it was filed; -1 otherwise.
-  int64_t find(const SlotArray& data, std::string_view word, HashCode code) const;
+  int64_t find(const SlotArray& data, std::string_view word, HashCode code) const {
+    return findAmongItsCode(data, word, code).value_or(-1);
+  }
+
+  // For a code that has far words, every word of the code is filed, the
+  // near ones too, so that a lookup among many words of one code need not
+  // compare the word with each near one: the slot of data that holds word,
+  // or -1. Nothing for a code without far words.
+  std::optional<int64_t> findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code) const;
 
   // Files the word that slot of data holds. Until the next lookup, the
   // words filed after a reset must stay in their slots.
@@ -48,7 +62,11 @@ class FarWords {
  private:
   // The slot of the first word filed with this code, or -1.
   int64_t firstOfCode(const SlotArray& data, HashCode code) const;
-  // Files the slots that wait under their bytes.
+  // Calls onSlot(slot) for the slot of every near word of code in data.
+  template <typename OnSlot>
+  static void forEachNearWordOf(const SlotArray& data, HashCode code, OnSlot onSlot);
+  // Files the slots that wait under their bytes, and first the near words
+  // of the codes whose far words came after the reset.
   void fileWaiting(const SlotArray& data) const;
 
   RunKey key_;
@@ -58,6 +76,9 @@ class FarWords {
   // Filing them is part of the first lookup that needs them.
   mutable SlotsByKey byBytes_;
   mutable std::vector<int64_t> waiting_;
+  // The codes whose first far word was filed since the last reset: their
+  // near words are filed with the waiting ones, once every slot is written.
+  mutable std::vector<HashCode> firstCodesAfterReset_;
   // From a reset to the next lookup.
   mutable bool filingAfterReset_ = false;
   // The code of the word filed last, which byCode_ holds a word of (0, the

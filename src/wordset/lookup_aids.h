@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "wordset/far_words.h"
@@ -15,11 +16,16 @@
 
 namespace monowords::wordset {
 
-// How many slots from its home a lookup walks once the aids are kept: as
-// far as almost every word of a set of well-spread codes sits. A word
-// farther on is filed among the far words, and the empty slot past a longer
-// run is found in the map of filled slots, so no lookup walks a long run.
-inline constexpr int64_t kNearSlots = 8;
+// Once the aids are kept, a lookup walks kNearSlots slots from its home: a
+// word farther on is filed among the far words, and the empty slot past a
+// longer run is found in the map of filled slots, so no lookup walks a long
+// run.
+
+// A lookup whose home slot and the next three hold two or more words of
+// its code would compare the word with each of them: it looks among the far
+// words first. Well-spread codes never do that.
+inline constexpr int64_t kCrowdSlots = 4;
+inline constexpr int kCrowd = 2;
 
 struct LookupAids {
   // For a slot array of length slots, none of them noted yet.
@@ -38,6 +44,25 @@ struct LookupAids {
   // stopped: the slot that holds the word, or -1 - the empty slot there.
   int64_t findPast(const SlotArray& data, const Probe& probe, std::string_view word, HashCode hc) const {
     if (const int64_t slot = far.find(data, word, hc); slot >= 0) return slot;
+    return runtime::checkedSub(-1, filled.firstEmptyFrom(probe.slot()));
+  }
+
+  // Whether so many of the slots from home, where probe stands, hold words
+  // of the code hc that the lookup tries findInCrowd first.
+  static bool looksCrowded(const SlotArray& data, const Probe& probe, HashCode hc) noexcept {
+    int sameCode = 0;
+    for (int64_t k = 0; k < kCrowdSlots; ++k) sameCode += data[probe.slotAfter(k)].code == hc;
+    return sameCode >= kCrowd;
+  }
+
+  // What the whole walk from a word's home, where probe stands, would find,
+  // when the word's code has far words, whose index holds every word of
+  // the code then: the slot that holds the word, or -1 - the empty slot
+  // where the walk stops. Nothing for another code.
+  std::optional<int64_t> findInCrowd(const SlotArray& data, const Probe& probe, std::string_view word,
+                                     HashCode hc) const {
+    const std::optional<int64_t> slot = far.findAmongItsCode(data, word, hc);
+    if (!slot || *slot >= 0) return slot;
     return runtime::checkedSub(-1, filled.firstEmptyFrom(probe.slot()));
   }
 

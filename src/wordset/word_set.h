@@ -106,6 +106,11 @@ template <typename Frames = FreshWordFrames>
   const Slot* const slots = s.data.begin();
   const LookupAids* const aids = s.aids ? &*s.aids : nullptr;
   MW_AT(); Probe probe(hc, runtime::checkedSub(length, 1));
+  // Among many words of its code, a word is found by its bytes rather than
+  // compared with each near one.
+  if (aids != nullptr && LookupAids::looksCrowded(s.data, probe, hc)) {
+    if (const std::optional<int64_t> found = aids->findInCrowd(s.data, probe, word, hc)) return *found;
+  }
   for (;;) {
     if (probe.distance() >= kNearSlots) {
       // The word is farther on, or absent and the run longer than the walk.
