@@ -47,9 +47,10 @@ void prefetchWordBytes(StoredWord word) {
 // with. Four filled slots of other codes hint at a long run, whose walk goes
 // on past them, and among the far words once the aids are kept; with the
 // aids kept, two or more of the word's own code mean many words of one
-// code, among which it is looked up by its bytes. The four slots are
-// compared all at once: stopping at the first empty one, as the lookup
-// does, would cost a mispredicted branch for most words.
+// code, among which it is looked up by its bytes, and a new one goes into
+// the empty slot past the run, whose slot and bit are fetched too. The
+// four slots are compared all at once: stopping at the first empty one, as
+// the lookup does, would cost a mispredicted branch for most words.
 void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   if (s.data.empty()) return;
   const HashCode hc = next.code;
@@ -65,6 +66,9 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   if (s.aids && LookupAids::looksCrowded(s.data, probe, hc)) {
     s.aids->far.prefetch(hc);
     s.aids->far.prefetchAmongItsCode(next.word);
+    const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());
+    runtime::prefetchLine(&s.data[empty]);
+    s.aids->filled.prefetch(empty);
   } else if (sameCode != 0) {
     prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(sameCode))].word);
   } else if (filled == kAll) {
