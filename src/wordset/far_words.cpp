@@ -33,7 +33,7 @@ void FarWords::reset(int64_t slotCount) {
   waiting_.clear();
   waiting_.reserve(static_cast<size_t>(byBytes));
   firstCodesAfterReset_.clear();
-  lastCodeFiled_ = 0;
+  lastCodeHeld_ = 0;
   filingAfterReset_ = true;
 }
 
@@ -81,6 +81,7 @@ std::optional<int64_t> FarWords::findAmongItsCode(const SlotArray& data, std::st
   if (filingAfterReset_) [[unlikely]] fileWaiting(data);
   const int64_t first = firstOfCode(data, code);
   if (first < 0) return std::nullopt;
+  lastCodeHeld_ = code;
   if (sameBytes(data[first].word.view(), word)) return first;
   return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
     return data[slot].code == code && sameBytes(data[slot].word.view(), word);
@@ -94,7 +95,7 @@ void FarWords::file(const SlotArray& data, int64_t slot) {
                  [&](int64_t filedBefore) { return key_.ofBytes(data[filedBefore].word.view()); });
   };
   // Growth files the far words of a code one after another.
-  if (filed.code != lastCodeFiled_ && firstOfCode(data, filed.code) < 0) {
+  if (filed.code != lastCodeHeld_ && firstOfCode(data, filed.code) < 0) {
     byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
     // A far word sits past a full run of near slots, so all of the code's
     // near words are in place now; but after a reset, growth may not have
@@ -109,7 +110,7 @@ void FarWords::file(const SlotArray& data, int64_t slot) {
   } else {
     fileByBytes(slot);
   }
-  lastCodeFiled_ = filed.code;
+  lastCodeHeld_ = filed.code;
 }
 
 }  // namespace monowords::wordset

@@ -81,9 +81,10 @@ class FarWords {
   mutable std::vector<HashCode> firstCodesAfterReset_;
   // From a reset to the next lookup.
   mutable bool filingAfterReset_ = false;
-  // The code of the word filed last, which byCode_ holds a word of (0, the
-  // code of no word, after a reset).
-  HashCode lastCodeFiled_ = 0;
+  // The code of the word filed or found among its code last, which byCode_
+  // holds a word of (0, the code of no word, after a reset): a word filed
+  // after the lookup that missed it has that code.
+  mutable HashCode lastCodeHeld_ = 0;
 };
 
 }  // namespace monowords::wordset
