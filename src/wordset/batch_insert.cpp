@@ -46,11 +46,11 @@ void prefetchWordBytes(StoredWord word) {
 // or in one of the next three slots is probably the one the lookup compares
 // with. Four filled slots of other codes hint at a long run, whose walk goes
 // on past them, and among the far words once the aids are kept; with the
-// aids kept, two or more of the word's own code mean many words of one
-// code, among which it is looked up by its bytes, and a new one goes into
-// the empty slot past the run, whose slot and bit are fetched too. The
-// four slots are compared all at once: stopping at the first empty one, as
-// the lookup does, would cost a mispredicted branch for most words.
+// aids kept, a crowd of the word's own code means many words of one code,
+// among which it is looked up by its bytes, and a new one goes into the
+// empty slot past the run, whose slot and bit are fetched too. The four
+// slots are compared all at once: stopping at the first empty one, as the
+// lookup does, would cost a mispredicted branch for most words.
 void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   if (s.data.empty()) return;
   const HashCode hc = next.code;
@@ -63,7 +63,8 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
     sameCode |= static_cast<unsigned>(code == hc) << k;
   }
   constexpr unsigned kAll = (1u << kSlotsCompared) - 1;
-  if (s.aids && LookupAids::looksCrowded(s.data, probe, hc)) {
+  static_assert(kSlotsCompared == kCrowdSlots, "the slots compared are the ones that show a crowd");
+  if (s.aids && std::popcount(sameCode) >= kCrowd) {
     s.aids->far.prefetch(hc);
     s.aids->far.prefetchAmongItsCode(next.word);
     const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());

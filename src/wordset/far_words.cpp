@@ -32,7 +32,7 @@ void FarWords::reset(int64_t slotCount) {
   // About as many come back after a growth.
   waiting_.clear();
   waiting_.reserve(static_cast<size_t>(byBytes));
-  firstCodesAfterReset_.clear();
+  crowds_.reset(slotCount, crowds_.size());
   lastCodeHeld_ = 0;
   filingAfterReset_ = true;
 }
@@ -41,19 +41,12 @@ int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
   return byCode_.find(key_.ofCode(code), [&](int64_t slot) { return data[slot].code == code; });
 }
 
-template <typename OnSlot>
-void FarWords::forEachNearWordOf(const SlotArray& data, HashCode code, OnSlot onSlot) {
-  const Probe probe(code, data.size() - 1);
-  for (int64_t k = 0; k < kNearSlots; ++k) {
-    if (data[probe.slotAfter(k)].code == code) onSlot(probe.slotAfter(k));
-  }
+void FarWords::fileByBytes(const SlotArray& data, int64_t slot) const {
+  byBytes_.add(key_.ofBytes(data[slot].word.view()), slot,
+               [&](int64_t other) { return key_.ofBytes(data[other].word.view()); });
 }
 
 void FarWords::fileWaiting(const SlotArray& data) const {
-  for (const HashCode code : firstCodesAfterReset_) {
-    forEachNearWordOf(data, code, [&](int64_t slot) { waiting_.push_back(slot); });
-  }
-  firstCodesAfterReset_.clear();
   // Each word in three steps, kFetchAhead words apart: its bytes are
   // fetched, then its key is made and its place fetched, then it is filed.
   const size_t count = waiting_.size();
@@ -77,10 +70,8 @@ void FarWords::fileWaiting(const SlotArray& data) const {
   filingAfterReset_ = false;
 }
 
-std::optional<int64_t> FarWords::findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code) const {
-  if (filingAfterReset_) [[unlikely]] fileWaiting(data);
-  const int64_t first = firstOfCode(data, code);
-  if (first < 0) return std::nullopt;
+int64_t FarWords::findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code,
+                                   int64_t first) const {
   lastCodeHeld_ = code;
   if (sameBytes(data[first].word.view(), word)) return first;
   return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
@@ -88,27 +79,43 @@ std::optional<int64_t> FarWords::findAmongItsCode(const SlotArray& data, std::st
   });
 }
 
+int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode code) const {
+  if (filingAfterReset_) [[unlikely]] fileWaiting(data);
+  const int64_t first = firstOfCode(data, code);
+  if (first < 0) return -1;
+  return findAmongItsCode(data, word, code, first);
+}
+
+std::optional<int64_t> FarWords::findAmongCrowd(const SlotArray& data, std::string_view word, HashCode code) const {
+  if (filingAfterReset_) [[unlikely]] fileWaiting(data);
+  const uint64_t codeKey = key_.ofCode(code);
+  const auto ofCode = [&](int64_t slot) { return data[slot].code == code; };
+  int64_t first = crowds_.find(codeKey, ofCode);
+  if (first < 0) {
+    first = firstOfCode(data, code);
+    if (first < 0) return std::nullopt;
+    // Its far words sit past full runs of near slots, so all of its near
+    // words are in place, and stay there until the next reset. (They are
+    // not filed as they come: growth files the far words before it has
+    // written every slot, and most codes never crowd.)
+    const Probe probe(code, data.size() - 1);
+    for (int64_t k = 0; k < kNearSlots; ++k) {
+      if (data[probe.slotAfter(k)].code == code) fileByBytes(data, probe.slotAfter(k));
+    }
+    crowds_.add(codeKey, first, [&](int64_t other) { return key_.ofCode(data[other].code); });
+  }
+  return findAmongItsCode(data, word, code, first);
+}
+
 void FarWords::file(const SlotArray& data, int64_t slot) {
   const Slot& filed = data[slot];
-  const auto fileByBytes = [&](int64_t other) {
-    byBytes_.add(key_.ofBytes(data[other].word.view()), other,
-                 [&](int64_t filedBefore) { return key_.ofBytes(data[filedBefore].word.view()); });
-  };
   // Growth files the far words of a code one after another.
   if (filed.code != lastCodeHeld_ && firstOfCode(data, filed.code) < 0) {
     byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
-    // A far word sits past a full run of near slots, so all of the code's
-    // near words are in place now; but after a reset, growth may not have
-    // written every slot yet.
-    if (filingAfterReset_) {
-      firstCodesAfterReset_.push_back(filed.code);
-    } else {
-      forEachNearWordOf(data, filed.code, fileByBytes);
-    }
   } else if (filingAfterReset_) {
     waiting_.push_back(slot);
   } else {
-    fileByBytes(slot);
+    fileByBytes(data, slot);
   }
   lastCodeHeld_ = filed.code;
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wordset/probe.h"
 #include "wordset/run_key.h"
 #include "wordset/slot_array.h"
 #include "wordset/slots_by_key.h"
@@ -28,6 +29,23 @@ namespace monowords::wordset {
 // far as almost every word of a set of well-spread codes sits. A word
 // farther on is far; it is filed among the far words.
 inline constexpr int64_t kNearSlots = 8;
+
+// A code looks crowded when kCrowd or more of its home slot and the next
+// kCrowdSlots - 1 hold words of it: a lookup of a word of that code would
+// compare it with each of them. Well-spread codes never do.
+inline constexpr int64_t kCrowdSlots = 4;
+inline constexpr int kCrowd = 2;
+
+inline bool looksCrowded(const SlotArray& data, HashCode code) noexcept {
+  const Probe probe(code, data.size() - 1);
+  int sameCode = 0;
+  for (int64_t k = 0; k < kCrowdSlots; ++k) {
+    sameCode += data[probe.slotAfter(k)].code == code;
+    // Most codes show in the first slots that they are not crowded.
+    if (sameCode + (kCrowdSlots - 1 - k) < kCrowd) return false;
+  }
+  return sameCode >= kCrowd;
+}
 
 class FarWords {
  public:
@@ -45,15 +63,14 @@ class FarWords {
   }
 
   // The slot of data that holds word, if it was filed; -1 otherwise.
-  int64_t find(const SlotArray& data, std::string_view word, HashCode code) const {
-    return findAmongItsCode(data, word, code).value_or(-1);
-  }
+  int64_t find(const SlotArray& data, std::string_view word, HashCode code) const;
 
-  // For a code that has far words, every word of the code is filed, the
-  // near ones too, so that a lookup among many words of one code need not
-  // compare the word with each near one: the slot of data that holds word,
-  // or -1. Nothing for a code without far words.
-  std::optional<int64_t> findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code) const;
+  // For a code with far words, meant for one that looks crowded in data:
+  // the slot of data that holds word, or -1. The first such lookup since
+  // the last reset files the code's near words with its far ones, so that
+  // no lookup among many words of one code compares the word with each
+  // near one. Nothing for a code without far words.
+  std::optional<int64_t> findAmongCrowd(const SlotArray& data, std::string_view word, HashCode code) const;
 
   // Files the word that slot of data holds. Until the next lookup, the
   // words filed after a reset must stay in their slots.
@@ -62,11 +79,12 @@ class FarWords {
  private:
   // The slot of the first word filed with this code, or -1.
   int64_t firstOfCode(const SlotArray& data, HashCode code) const;
-  // Calls onSlot(slot) for the slot of every near word of code in data.
-  template <typename OnSlot>
-  static void forEachNearWordOf(const SlotArray& data, HashCode code, OnSlot onSlot);
-  // Files the slots that wait under their bytes, and first the near words
-  // of the codes whose far words came after the reset.
+  // The slot of the word of code that is found by its bytes, or -1; first
+  // is the code's word in byCode_.
+  int64_t findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code, int64_t first) const;
+  // Files the word that slot of data holds under its bytes.
+  void fileByBytes(const SlotArray& data, int64_t slot) const;
+  // Files the slots that wait under their bytes.
   void fileWaiting(const SlotArray& data) const;
 
   RunKey key_;
@@ -76,9 +94,9 @@ class FarWords {
   // Filing them is part of the first lookup that needs them.
   mutable SlotsByKey byBytes_;
   mutable std::vector<int64_t> waiting_;
-  // The codes whose first far word was filed since the last reset: their
-  // near words are filed with the waiting ones, once every slot is written.
-  mutable std::vector<HashCode> firstCodesAfterReset_;
+  // The crowds met since the last reset, each with its word in byCode_:
+  // every word of theirs is filed.
+  mutable SlotsByKey crowds_;
   // From a reset to the next lookup.
   mutable bool filingAfterReset_ = false;
   // The code of the word filed or found among its code last, which byCode_

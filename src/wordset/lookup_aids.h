@@ -19,13 +19,7 @@ namespace monowords::wordset {
 // Once the aids are kept, a lookup walks kNearSlots slots from its home: a
 // word farther on is filed among the far words, and the empty slot past a
 // longer run is found in the map of filled slots, so no lookup walks a long
-// run.
-
-// A lookup whose home slot and the next three hold two or more words of
-// its code would compare the word with each of them: it looks among the far
-// words first. Well-spread codes never do that.
-inline constexpr int64_t kCrowdSlots = 4;
-inline constexpr int kCrowd = 2;
+// run. A lookup of a word whose code looks crowded asks the far words first.
 
 struct LookupAids {
   // For a slot array of length slots, none of them noted yet.
@@ -47,21 +41,13 @@ struct LookupAids {
     return runtime::checkedSub(-1, filled.firstEmptyFrom(probe.slot()));
   }
 
-  // Whether so many of the slots from home, where probe stands, hold words
-  // of the code hc that the lookup tries findInCrowd first.
-  static bool looksCrowded(const SlotArray& data, const Probe& probe, HashCode hc) noexcept {
-    int sameCode = 0;
-    for (int64_t k = 0; k < kCrowdSlots; ++k) sameCode += data[probe.slotAfter(k)].code == hc;
-    return sameCode >= kCrowd;
-  }
-
-  // What the whole walk from a word's home, where probe stands, would find,
-  // when the word's code has far words, whose index holds every word of
-  // the code then: the slot that holds the word, or -1 - the empty slot
-  // where the walk stops. Nothing for another code.
+  // What the walk from a word's home, where probe stands now, would find,
+  // when the word's code is a crowd (see FarWords::findAmongCrowd): the slot
+  // that holds the word, or -1 - the empty slot where the walk stops.
+  // Nothing for another code.
   std::optional<int64_t> findInCrowd(const SlotArray& data, const Probe& probe, std::string_view word,
                                      HashCode hc) const {
-    const std::optional<int64_t> slot = far.findAmongItsCode(data, word, hc);
+    const std::optional<int64_t> slot = far.findAmongCrowd(data, word, hc);
     if (!slot || *slot >= 0) return slot;
     return runtime::checkedSub(-1, filled.firstEmptyFrom(probe.slot()));
   }

@@ -106,11 +106,7 @@ template <typename Frames = FreshWordFrames>
   const Slot* const slots = s.data.begin();
   const LookupAids* const aids = s.aids ? &*s.aids : nullptr;
   MW_AT(); Probe probe(hc, runtime::checkedSub(length, 1));
-  // Among many words of its code, a word is found by its bytes rather than
-  // compared with each near one.
-  if (aids != nullptr && LookupAids::looksCrowded(s.data, probe, hc)) {
-    if (const std::optional<int64_t> found = aids->findInCrowd(s.data, probe, word, hc)) return *found;
-  }
+  bool crowdAsked = aids == nullptr;
   for (;;) {
     if (probe.distance() >= kNearSlots) {
       // The word is farther on, or absent and the run longer than the walk.
@@ -120,7 +116,17 @@ template <typename Frames = FreshWordFrames>
     const Slot& slot = slots[probe.slot()];
     if (!isFilled(slot.code, frames.isFilled)) return runtime::checkedSub(-1, probe.slot());
     // The stored code is compared first: a probe past another word costs one comparison.
-    if (slot.code == hc && sameBytes(slot.word.view(), word)) return probe.slot();
+    if (slot.code == hc) {
+      // Among many words of its code, the word is found by its bytes
+      // rather than compared with each near one.
+      if (!crowdAsked) {
+        crowdAsked = true;
+        if (looksCrowded(s.data, hc)) {
+          if (const std::optional<int64_t> found = aids->findInCrowd(s.data, probe, word, hc)) return *found;
+        }
+      }
+      if (sameBytes(slot.word.view(), word)) return probe.slot();
+    }
     probe.next(frames.nextTry);
   }
 }

@@ -50,11 +50,11 @@ TEST(FarWords, FindsEveryWordFiledAfterAResetAndAfterALookup) {
   }
 }
 
-// A code's near words, in the slots from its home up to kNearSlots on, are
-// filed with its first far word, so that every word of a code with far
-// words is found among them; a code without far words is not looked up
-// there at all.
-TEST(FarWords, FindsTheNearWordsOfACodeOnceItHasFarWords) {
+// A crowd's near words, in the slots from its home up to kNearSlots on, are
+// filed by the first lookup among it, so that every word of the crowd is
+// found there, and so is a far word filed afterwards; a code without far
+// words is not looked up there at all.
+TEST(FarWords, FindsEveryWordOfACrowdWithFarWords) {
   constexpr int64_t kSlots = 1024;
   WordArena arena;
   struct Case {
@@ -79,23 +79,27 @@ TEST(FarWords, FindsTheNearWordsOfACodeOnceItHasFarWords) {
       const HashCode code = k == 2 ? other : k == 5 ? nearOnly : crowded;
       words.emplace_back("near" + std::to_string(k), code);
     }
-    for (int k = 0; k < 4; ++k) words.emplace_back("far" + std::to_string(k), crowded);
-    for (size_t k = 0; k < words.size(); ++k) {
-      const int64_t slot = (c.home + static_cast<int64_t>(k)) % kSlots;
-      data[slot] = Slot{words[k].second, arena.store(words[k].first)};
-      if (k >= kNearSlots) far.file(data, slot);
+    for (int k = 0; k < 5; ++k) words.emplace_back("far" + std::to_string(k), crowded);
+    const auto slotOf = [&](size_t k) { return (c.home + static_cast<int64_t>(k)) % kSlots; };
+    for (size_t k = 0; k + 1 < words.size(); ++k) {
+      data[slotOf(k)] = Slot{words[k].second, arena.store(words[k].first)};
+      if (k >= kNearSlots) far.file(data, slotOf(k));
     }
+    ASSERT_TRUE(looksCrowded(data, crowded));
+    EXPECT_EQ(far.findAmongCrowd(data, "absent", crowded), std::optional<int64_t>(-1));
+    // One more far word, after the crowd was met.
+    data[slotOf(words.size() - 1)] = Slot{words.back().second, arena.store(words.back().first)};
+    far.file(data, slotOf(words.size() - 1));
     for (size_t k = 0; k < words.size(); ++k) {
       const auto& [word, code] = words[k];
-      const int64_t slot = (c.home + static_cast<int64_t>(k)) % kSlots;
       if (code == crowded) {
-        EXPECT_EQ(far.findAmongItsCode(data, word, code), std::optional<int64_t>(slot)) << word;
+        EXPECT_EQ(far.findAmongCrowd(data, word, code), std::optional<int64_t>(slotOf(k))) << word;
       } else {
-        EXPECT_EQ(far.findAmongItsCode(data, word, code), std::nullopt) << word << " has no far words";
+        EXPECT_EQ(far.findAmongCrowd(data, word, code), std::nullopt) << word << " has no far words";
       }
     }
-    EXPECT_EQ(far.findAmongItsCode(data, "near2", crowded), std::optional<int64_t>(-1)) << "filed under another code";
-    EXPECT_EQ(far.findAmongItsCode(data, "absent", crowded), std::optional<int64_t>(-1));
+    EXPECT_EQ(far.findAmongCrowd(data, "near2", crowded), std::optional<int64_t>(-1)) << "filed under another code";
+    EXPECT_EQ(far.find(data, "near1", crowded), slotOf(1)) << "filed among the far words";
   }
 }
 
