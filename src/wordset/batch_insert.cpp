@@ -64,14 +64,16 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   }
   constexpr unsigned kAll = (1u << kSlotsCompared) - 1;
   static_assert(kSlotsCompared == kCrowdSlots, "the slots compared are the ones that show a crowd");
-  if (s.aids && std::popcount(sameCode) >= kCrowd) {
-    s.aids->far.prefetch(hc);
-    s.aids->far.prefetchAmongItsCode(next.word);
-    const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());
-    runtime::prefetchLine(&s.data[empty]);
-    s.aids->filled.prefetch(empty);
-  } else if (sameCode != 0) {
-    prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(sameCode))].word);
+  if (sameCode != 0) {
+    if (s.aids && std::popcount(sameCode) >= kCrowd) {
+      s.aids->far.prefetch(hc);
+      s.aids->far.prefetchAmongItsCode(next.word);
+      const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());
+      runtime::prefetchLine(&s.data[empty]);
+      s.aids->filled.prefetch(empty);
+    } else {
+      prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(sameCode))].word);
+    }
   } else if (filled == kAll) {
     runtime::prefetchLine(&s.data[probe.slotAfter(kNearSlots - 1)]);
     runtime::prefetchLine(&s.data[probe.slotAfter(kNearSlots + 3)]);

@@ -57,9 +57,10 @@ void prefetchFarWordAhead(const FarWords& far, const Slot* from, int64_t oldLeng
 // filled slots, and writing up to writtenLastRoom of them last. In place,
 // old is s.data itself: each old slot is emptied as it is read. Otherwise
 // old is handed back as it is read. It runs in enlarge's frame. Few sets
-// keep the aids, and growth skips what they need in the others.
+// keep the aids, and growth skips what they need in the others. Kept out
+// of enlarge: inlined there, its loop over every old slot runs longer.
 template <bool inPlace, bool aidsKept>
-void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed,
+[[gnu::noinline]] void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed,
                 int64_t writtenLastRoom) {
   constexpr AidsKept kAids = aidsKept ? AidsKept::yes : AidsKept::no;
   Slot* const from = old.begin();
@@ -69,8 +70,8 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   // Growth runs isFilled once per old slot and rawInsert once per word.
   runtime::KeptFrame isFilledFrame(kIsFilledSite);
   runtime::KeptFrame rawInsertFrame(kRawInsertSite);
-  std::vector<std::pair<int64_t, Slot>> writtenLast;
-  writtenLast.reserve(static_cast<size_t>(writtenLastRoom));
+  std::vector<std::pair<int64_t, Slot>> writtenLast(static_cast<size_t>(writtenLastRoom));
+  size_t writtenLastCount = 0;
   for (int64_t i = 0; i < oldLength; ++i) {
     const Slot slot = from[i];
     if (aidsKept && slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
@@ -91,8 +92,8 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
       // old one is still held.
       const bool wrapsRound = homeSlot(slot.code, oldMask) > i;
       const bool ontoAnUnreadSlot = inPlace && index > i && index < oldLength;
-      if ((wrapsRound || ontoAnUnreadSlot) && static_cast<int64_t>(writtenLast.size()) < writtenLastRoom) {
-        writtenLast.emplace_back(index, slot);
+      if ((wrapsRound || ontoAnUnreadSlot) && writtenLastCount < writtenLast.size()) {
+        writtenLast[writtenLastCount++] = {index, slot};
       } else {
         // In place, only the words of the wrapping run are written last,
         // and enlarge has checked that they all fit.
@@ -105,7 +106,8 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
       if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
     }
   }
-  for (const auto& [index, slot] : writtenLast) {
+  for (size_t k = 0; k < writtenLastCount; ++k) {
+    const auto& [index, slot] = writtenLast[k];
     MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap, kAids>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
   }
 }

@@ -106,7 +106,6 @@ template <typename Frames = FreshWordFrames>
   const Slot* const slots = s.data.begin();
   const LookupAids* const aids = s.aids ? &*s.aids : nullptr;
   MW_AT(); Probe probe(hc, runtime::checkedSub(length, 1));
-  bool crowdAsked = aids == nullptr;
   for (;;) {
     if (probe.distance() >= kNearSlots) {
       // The word is farther on, or absent and the run longer than the walk.
@@ -119,11 +118,8 @@ template <typename Frames = FreshWordFrames>
     if (slot.code == hc) {
       // Among many words of its code, the word is found by its bytes
       // rather than compared with each near one.
-      if (!crowdAsked) {
-        crowdAsked = true;
-        if (looksCrowded(s.data, hc)) {
-          if (const std::optional<int64_t> found = aids->findInCrowd(s.data, probe, word, hc)) return *found;
-        }
+      if (aids != nullptr && looksCrowded(s.data, hc)) {
+        if (const std::optional<int64_t> found = aids->findInCrowd(s.data, probe, word, hc)) return *found;
       }
       if (sameBytes(slot.word.view(), word)) return probe.slot();
     }
