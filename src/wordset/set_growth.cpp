@@ -72,6 +72,9 @@ template <bool inPlace, bool aidsKept>
   runtime::KeptFrame rawInsertFrame(kRawInsertSite);
   std::vector<std::pair<int64_t, Slot>> writtenLast(static_cast<size_t>(writtenLastRoom));
   size_t writtenLastCount = 0;
+  // The home of the word placed last, and its slot, where the aids are kept.
+  int64_t lastHome = -1;
+  int64_t lastPlaced = 0;
   for (int64_t i = 0; i < oldLength; ++i) {
     const Slot slot = from[i];
     if (aidsKept && slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
@@ -81,7 +84,17 @@ template <bool inPlace, bool aidsKept>
       if constexpr (inPlace) from[i] = Slot{};
       // The words are distinct, so probing for one stops at the first empty
       // slot from its home, which the map of filled slots shows at once.
-      MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom(homeSlot(slot.code, mask));
+      // After a word of the same home, every slot up to that word's is
+      // filled, so the search starts past it: in a set that keeps the aids,
+      // words of one code may come in long runs, which the map would be
+      // climbed for again and again.
+      const int64_t home = homeSlot(slot.code, mask);
+      const int64_t searchFrom = aidsKept && home == lastHome ? (lastPlaced + 1) & mask : home;
+      MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom(searchFrom);
+      if constexpr (aidsKept) {
+        lastHome = home;
+        lastPlaced = index;
+      }
       // A word of the run that wraps round to old slot 0 has its home at the
       // end of the old slots, so it goes to the end of a half of the new
       // array, far ahead of the other words, and in place it may push a
