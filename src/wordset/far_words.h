@@ -3,7 +3,10 @@
 // filed under its code, mixed with the run's key; words of equal codes are
 // rare, but a crafted input can have any number of them, so only the first
 // of each code is filed that way and the others under their bytes, so that
-// a lookup never compares a word with every word of its code.
+// a lookup never compares a word with every word of its code. Nor with the
+// near ones of a crowd, a code whose words fill the slots at its home and
+// go on far past them: the first lookup among a crowd files its near words
+// by their bytes too.
 //
 // Growth files every far word again, in slot order, and the bytes of words
 // in slot order lie all over the texts: read one by one, each would cost a

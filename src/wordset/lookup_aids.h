@@ -20,7 +20,6 @@ namespace monowords::wordset {
 // word farther on is filed among the far words, and the empty slot past a
 // longer run is found in the map of filled slots, so no lookup walks a long
 // run. A lookup of a word whose code looks crowded asks the far words first.
-
 struct LookupAids {
   // For a slot array of length slots, none of them noted yet.
   explicit LookupAids(int64_t length) : filled(length) { far.reset(length); }
