@@ -4,6 +4,14 @@
 
 namespace monowords::wordset {
 
+std::optional<int64_t> LookupAids::findInCrowd(const SlotArray& data, const Probe& probe, std::string_view word,
+                                               HashCode hc) const {
+  if (!looksCrowded(data, hc)) return std::nullopt;
+  const std::optional<int64_t> slot = far.findAmongCrowd(data, word, hc);
+  if (!slot || *slot >= 0) return slot;
+  return runtime::checkedSub(-1, filled.firstEmptyFrom(probe.slot()));
+}
+
 [[gnu::noinline, gnu::cold]] void keepAids(HashSet& s) {
   MW_FRAME("keepAids");
   const int64_t length = s.data.size();

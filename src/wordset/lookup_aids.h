@@ -41,15 +41,12 @@ struct LookupAids {
   }
 
   // What the walk from a word's home, where probe stands now, would find,
-  // when the word's code is a crowd (see FarWords::findAmongCrowd): the slot
-  // that holds the word, or -1 - the empty slot where the walk stops.
-  // Nothing for another code.
+  // if the word's code looks crowded and has far words (see
+  // FarWords::findAmongCrowd): the slot that holds the word, or -1 - the
+  // empty slot where the walk stops. Nothing otherwise. Out of line, to
+  // keep it out of the walk of every lookup.
   std::optional<int64_t> findInCrowd(const SlotArray& data, const Probe& probe, std::string_view word,
-                                     HashCode hc) const {
-    const std::optional<int64_t> slot = far.findAmongCrowd(data, word, hc);
-    if (!slot || *slot >= 0) return slot;
-    return runtime::checkedSub(-1, filled.firstEmptyFrom(probe.slot()));
-  }
+                                     HashCode hc) const;
 
   FilledSlots filled;
   FarWords far;

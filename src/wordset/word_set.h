@@ -118,7 +118,7 @@ template <typename Frames = FreshWordFrames>
     if (slot.code == hc) {
       // Among many words of its code, the word is found by its bytes
       // rather than compared with each near one.
-      if (aids != nullptr && looksCrowded(s.data, hc)) {
+      if (aids != nullptr) {
         if (const std::optional<int64_t> found = aids->findInCrowd(s.data, probe, word, hc)) return *found;
       }
       if (sameBytes(slot.word.view(), word)) return probe.slot();
