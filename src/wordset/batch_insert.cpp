@@ -45,11 +45,12 @@ void prefetchWordBytes(StoredWord word) {
 // Once the home slot has arrived: the word stored under the same code in it
 // or in one of the next three slots is probably the one the lookup compares
 // with. Four filled slots of other codes hint at a long run, whose walk goes
-// on past them, and among the far words once the aids are kept; four of the
-// word's own code hint at many words of one code, among which it is looked
-// up by its bytes. The four slots are compared all at once: stopping at the
-// first empty one, as the lookup does, would cost a mispredicted branch for
-// most words.
+// on past them, and among the far words once the aids are kept; with the
+// aids kept, a crowd of the word's own code means many words of one code,
+// among which it is looked up by its bytes, and a new one goes into the
+// empty slot past the run, whose slot and bit are fetched too. The four
+// slots are compared all at once: stopping at the first empty one, as the
+// lookup does, would cost a mispredicted branch for most words.
 void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   if (s.data.empty()) return;
   const HashCode hc = next.code;
@@ -65,9 +66,17 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
     sameCode |= static_cast<unsigned>(code == hc) << k;
   }
   constexpr unsigned kAll = (1u << kSlotsCompared) - 1;
+  static_assert(kSlotsCompared == kCrowdSlots, "the slots compared are the ones that show a crowd");
   if (sameCode != 0) {
-    prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(sameCode))].word);
-    if (sameCode == kAll && s.aids) s.aids->far.prefetchAmongItsCode(next.word);
+    if (s.aids && std::popcount(sameCode) >= kCrowd) {
+      s.aids->far.prefetch(hc);
+      s.aids->far.prefetchAmongItsCode(next.word);
+      const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());
+      runtime::prefetchLine(&s.data[empty]);
+      s.aids->filled.prefetch(empty);
+    } else {
+      prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(sameCode))].word);
+    }
   } else if (filled == kAll) {
     runtime::prefetchLine(&s.data[probe.slotAfter(kNearSlots - 1)]);
     runtime::prefetchLine(&s.data[probe.slotAfter(kNearSlots + 3)]);

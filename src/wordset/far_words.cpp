@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/prefetch.h"
+#include "wordset/probe.h"
 #include "wordset/same_bytes.h"
 #include "wordset/word_arena.h"
 
@@ -31,12 +32,18 @@ void FarWords::reset(int64_t slotCount) {
   // About as many come back after a growth.
   waiting_.clear();
   waiting_.reserve(static_cast<size_t>(byBytes));
-  lastCodeFiled_ = 0;
+  crowds_.reset(slotCount, crowds_.size());
+  lastCodeHeld_ = 0;
   filingAfterReset_ = true;
 }
 
 int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
   return byCode_.find(key_.ofCode(code), [&](int64_t slot) { return data[slot].code == code; });
+}
+
+void FarWords::fileByBytes(const SlotArray& data, int64_t slot) const {
+  byBytes_.add(key_.ofBytes(data[slot].word.view()), slot,
+               [&](int64_t other) { return key_.ofBytes(data[other].word.view()); });
 }
 
 void FarWords::fileWaiting(const SlotArray& data) const {
@@ -63,28 +70,54 @@ void FarWords::fileWaiting(const SlotArray& data) const {
   filingAfterReset_ = false;
 }
 
-int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode code) const {
-  if (filingAfterReset_) [[unlikely]] fileWaiting(data);
-  const int64_t first = firstOfCode(data, code);
-  if (first < 0) return -1;
+int64_t FarWords::findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code,
+                                   int64_t first) const {
+  lastCodeHeld_ = code;
   if (sameBytes(data[first].word.view(), word)) return first;
   return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
     return data[slot].code == code && sameBytes(data[slot].word.view(), word);
   });
 }
 
+int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode code) const {
+  if (filingAfterReset_) [[unlikely]] fileWaiting(data);
+  const int64_t first = firstOfCode(data, code);
+  if (first < 0) return -1;
+  return findAmongItsCode(data, word, code, first);
+}
+
+std::optional<int64_t> FarWords::findAmongCrowd(const SlotArray& data, std::string_view word, HashCode code) const {
+  if (filingAfterReset_) [[unlikely]] fileWaiting(data);
+  const uint64_t codeKey = key_.ofCode(code);
+  const auto ofCode = [&](int64_t slot) { return data[slot].code == code; };
+  int64_t first = crowds_.find(codeKey, ofCode);
+  if (first < 0) {
+    first = firstOfCode(data, code);
+    if (first < 0) return std::nullopt;
+    // Its far words sit past full runs of near slots, so all of its near
+    // words are in place, and stay there until the next reset. (They are
+    // not filed as they come: growth files the far words before it has
+    // written every slot, and most codes never crowd.)
+    const Probe probe(code, data.size() - 1);
+    for (int64_t k = 0; k < kNearSlots; ++k) {
+      if (data[probe.slotAfter(k)].code == code) fileByBytes(data, probe.slotAfter(k));
+    }
+    crowds_.add(codeKey, first, [&](int64_t other) { return key_.ofCode(data[other].code); });
+  }
+  return findAmongItsCode(data, word, code, first);
+}
+
 void FarWords::file(const SlotArray& data, int64_t slot) {
   const Slot& filed = data[slot];
   // Growth files the far words of a code one after another.
-  if (filed.code != lastCodeFiled_ && firstOfCode(data, filed.code) < 0) {
+  if (filed.code != lastCodeHeld_ && firstOfCode(data, filed.code) < 0) {
     byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
   } else if (filingAfterReset_) {
     waiting_.push_back(slot);
   } else {
-    byBytes_.add(key_.ofBytes(filed.word.view()), slot,
-                 [&](int64_t other) { return key_.ofBytes(data[other].word.view()); });
+    fileByBytes(data, slot);
   }
-  lastCodeFiled_ = filed.code;
+  lastCodeHeld_ = filed.code;
 }
 
 }  // namespace monowords::wordset

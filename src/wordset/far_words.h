@@ -3,7 +3,10 @@
 // filed under its code, mixed with the run's key; words of equal codes are
 // rare, but a crafted input can have any number of them, so only the first
 // of each code is filed that way and the others under their bytes, so that
-// a lookup never compares a word with every word of its code.
+// a lookup never compares a word with every word of its code. Nor with the
+// near ones of a crowd, a code whose words fill the slots at its home and
+// go on far past them: the first lookup among a crowd files its near words
+// by their bytes too.
 //
 // Growth files every far word again, in slot order, and the bytes of words
 // in slot order lie all over the texts: read one by one, each would cost a
@@ -14,14 +17,38 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "wordset/probe.h"
 #include "wordset/run_key.h"
 #include "wordset/slot_array.h"
 #include "wordset/slots_by_key.h"
 
 namespace monowords::wordset {
+
+// How many slots from its home a lookup walks once the aids are kept: as
+// far as almost every word of a set of well-spread codes sits. A word
+// farther on is far; it is filed among the far words.
+inline constexpr int64_t kNearSlots = 8;
+
+// A code looks crowded when kCrowd or more of its home slot and the next
+// kCrowdSlots - 1 hold words of it: a lookup of a word of that code would
+// compare it with each of them. Well-spread codes never do.
+inline constexpr int64_t kCrowdSlots = 4;
+inline constexpr int kCrowd = 2;
+
+inline bool looksCrowded(const SlotArray& data, HashCode code) noexcept {
+  const Probe probe(code, data.size() - 1);
+  int sameCode = 0;
+  for (int64_t k = 0; k < kCrowdSlots; ++k) {
+    sameCode += data[probe.slotAfter(k)].code == code;
+    // Most codes show in the first slots that they are not crowded.
+    if (sameCode + (kCrowdSlots - 1 - k) < kCrowd) return false;
+  }
+  return sameCode >= kCrowd;
+}
 
 class FarWords {
  public:
@@ -41,6 +68,13 @@ class FarWords {
   // The slot of data that holds word, if it was filed; -1 otherwise.
   int64_t find(const SlotArray& data, std::string_view word, HashCode code) const;
 
+  // For a code with far words, meant for one that looks crowded in data:
+  // the slot of data that holds word, or -1. The first such lookup since
+  // the last reset files the code's near words with its far ones, so that
+  // no lookup among many words of one code compares the word with each
+  // near one. Nothing for a code without far words.
+  std::optional<int64_t> findAmongCrowd(const SlotArray& data, std::string_view word, HashCode code) const;
+
   // Files the word that slot of data holds. Until the next lookup, the
   // words filed after a reset must stay in their slots.
   void file(const SlotArray& data, int64_t slot);
@@ -48,6 +82,11 @@ class FarWords {
  private:
   // The slot of the first word filed with this code, or -1.
   int64_t firstOfCode(const SlotArray& data, HashCode code) const;
+  // The slot of the word of code that is found by its bytes, or -1; first
+  // is the code's word in byCode_.
+  int64_t findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code, int64_t first) const;
+  // Files the word that slot of data holds under its bytes.
+  void fileByBytes(const SlotArray& data, int64_t slot) const;
   // Files the slots that wait under their bytes.
   void fileWaiting(const SlotArray& data) const;
 
@@ -58,11 +97,15 @@ class FarWords {
   // Filing them is part of the first lookup that needs them.
   mutable SlotsByKey byBytes_;
   mutable std::vector<int64_t> waiting_;
+  // The crowds met since the last reset, each with its word in byCode_:
+  // every word of theirs is filed.
+  mutable SlotsByKey crowds_;
   // From a reset to the next lookup.
   mutable bool filingAfterReset_ = false;
-  // The code of the word filed last, which byCode_ holds a word of (0, the
-  // code of no word, after a reset).
-  HashCode lastCodeFiled_ = 0;
+  // The code of the word filed or found among its code last, which byCode_
+  // holds a word of (0, the code of no word, after a reset): a word filed
+  // after the lookup that missed it has that code.
+  mutable HashCode lastCodeHeld_ = 0;
 };
 
 }  // namespace monowords::wordset

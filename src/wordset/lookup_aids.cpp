@@ -4,6 +4,11 @@
 
 namespace monowords::wordset {
 
+std::optional<int64_t> LookupAids::findInCrowd(const SlotArray& data, std::string_view word, HashCode hc) const {
+  if (!looksCrowded(data, hc)) return std::nullopt;
+  return far.findAmongCrowd(data, word, hc);
+}
+
 [[gnu::noinline, gnu::cold]] void keepAids(HashSet& s) {
   MW_FRAME("keepAids");
   const int64_t length = s.data.size();

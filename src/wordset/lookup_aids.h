@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "wordset/far_words.h"
@@ -17,12 +18,11 @@
 
 namespace monowords::wordset {
 
-// How many slots from its home a lookup compares once the aids are kept: as
-// far as almost every word of a set of well-spread codes sits. A word
-// farther on is filed among the far words, and the empty slot past a longer
-// run is found in the map of filled slots, so no lookup walks a long run.
-inline constexpr int64_t kNearSlots = 8;
-
+// Once the aids are kept, a lookup compares the kNearSlots slots from its
+// home: a word farther on is filed among the far words, and the empty slot
+// past a longer run is found in the map of filled slots, so no lookup walks
+// a long run. A lookup of a word whose code looks crowded asks the far words
+// first.
 struct LookupAids {
   // For a slot array of length slots, none of them noted yet.
   explicit LookupAids(int64_t length) : filled(length) { far.reset(length); }
@@ -45,13 +45,24 @@ struct LookupAids {
     const int64_t run = distanceFromHome(hc, empty, data.size() - 1);
     for (int64_t k = 0; k < std::min(run, kNearSlots); ++k) {
       const Slot& slot = data[probe.slotAfter(k)];
-      if (slot.code == hc && sameBytes(slot.word.view(), word)) return probe.slotAfter(k);
+      if (slot.code != hc) continue;
+      // Among many words of its code, the word is found by its bytes
+      // rather than compared with each near one.
+      if (const std::optional<int64_t> found = findInCrowd(data, word, hc)) {
+        return *found >= 0 ? *found : runtime::checkedSub(-1, empty);
+      }
+      if (sameBytes(slot.word.view(), word)) return probe.slotAfter(k);
     }
     if (run > kNearSlots) {
       if (const int64_t slot = far.find(data, word, hc); slot >= 0) return slot;
     }
     return runtime::checkedSub(-1, empty);
   }
+
+  // Whether the word is in the set, if its code looks crowded and has far
+  // words (see FarWords::findAmongCrowd): the slot that holds it, or -1.
+  // Nothing otherwise. Out of line, to keep it out of every lookup's walk.
+  std::optional<int64_t> findInCrowd(const SlotArray& data, std::string_view word, HashCode hc) const;
 
   FilledSlots filled;
   FarWords far;

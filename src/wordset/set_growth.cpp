@@ -1,8 +1,9 @@
 // Growth of the word set: the capacity doubles and every word is placed
 // again under its stored code, in ascending order of its old slot, which
 // decides who comes first when two words meet.
-#include <array>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "runtime/page_memory.h"
 #include "wordset/word_set.h"
@@ -12,8 +13,12 @@ namespace {
 
 // How many words growth can write after all the others: words of the run
 // that wraps round from the old array's last slot to slot 0 (see enlarge).
-// That run is short in a set of well-spread codes.
+// That run is short in a set of well-spread codes, but a flood of codes
+// with many words each makes it thousands long: growth then sets aside up
+// to one word for every kOldSlotsPerWordWrittenLast old slots, a few bytes
+// a slot where a new array would cost 32.
 constexpr int64_t kWordsWrittenLast = 256;
+constexpr int64_t kOldSlotsPerWordWrittenLast = 16;
 
 // How many old slots ahead growth fetches the place of a far word.
 constexpr int64_t kFarWordsAhead = 16;
@@ -49,12 +54,14 @@ void prefetchFarWordAhead(const FarWords& far, const Slot* from, int64_t oldLeng
 
 // Places the words of old, the first oldLength slots before growth, again in
 // s.data, taking each new slot from placed, the map of the new array's
-// filled slots. In place, old is s.data itself: each old slot is emptied as
-// it is read. Otherwise old is handed back as it is read. It runs in
-// enlarge's frame. Few sets keep the aids, and growth skips what they need
-// in the others.
+// filled slots, and writing up to writtenLastRoom of them last. In place,
+// old is s.data itself: each old slot is emptied as it is read. Otherwise
+// old is handed back as it is read. It runs in enlarge's frame. Few sets
+// keep the aids, and growth skips what they need in the others. Kept out
+// of enlarge: inlined there, its loop over every old slot runs longer.
 template <bool inPlace, bool aidsKept>
-void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed) {
+[[gnu::noinline]] void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed,
+                int64_t writtenLastRoom) {
   constexpr AidsKept kAids = aidsKept ? AidsKept::yes : AidsKept::no;
   Slot* const from = old.begin();
   const int64_t mask = s.data.size() - 1;
@@ -63,8 +70,11 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
   // Growth runs isFilled per old slot and rawInsert per word, in enlarge's frame.
   runtime::ChainedFrame isFilledFrame(kIsFilledSite);
   runtime::ChainedFrame rawInsertFrame(kRawInsertSite);
-  std::array<std::pair<int64_t, Slot>, kWordsWrittenLast> writtenLast;
+  std::vector<std::pair<int64_t, Slot>> writtenLast(static_cast<size_t>(writtenLastRoom));
   size_t writtenLastCount = 0;
+  // The home of the word placed last, and its slot, where the aids are kept.
+  int64_t lastHome = -1;
+  int64_t lastPlaced = 0;
   for (int64_t i = 0; i < oldLength; ++i) {
     const Slot slot = from[i];
     if (aidsKept && slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
@@ -74,7 +84,17 @@ void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t 
       if constexpr (inPlace) from[i] = Slot{};
       // The words are distinct, so probing for one stops at the first empty
       // slot from its home, which the map of filled slots shows at once.
-      MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom(homeSlot(slot.code, mask));
+      // After a word of the same home, every slot up to that word's is
+      // filled, so the search starts past it: in a set that keeps the aids,
+      // words of one code may come in long runs, which the map would be
+      // climbed for again and again.
+      const int64_t home = homeSlot(slot.code, mask);
+      const int64_t searchFrom = aidsKept && home == lastHome ? (lastPlaced + 1) & mask : home;
+      MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom(searchFrom);
+      if constexpr (aidsKept) {
+        lastHome = home;
+        lastPlaced = index;
+      }
       // A word of the run that wraps round to old slot 0 has its home at the
       // end of the old slots, so it goes to the end of a half of the new
       // array, far ahead of the other words, and in place it may push a
@@ -121,7 +141,12 @@ void enlarge(HashSet& s) {
   // words there past their old slots, so the words of that run may have to
   // be written last. A run too long for that, which only crafted input
   // makes, has the words placed in a new array instead.
-  const bool inPlace = wrappingRunLength(s.data, kWordsWrittenLast) <= kWordsWrittenLast;
+  const int64_t mostWrittenLast = std::max(kWordsWrittenLast, oldLength / kOldSlotsPerWordWrittenLast);
+  const int64_t wrappingRun = wrappingRunLength(s.data, mostWrittenLast);
+  const bool inPlace = wrappingRun <= mostWrittenLast;
+  // In place, every word written last belongs to that run, so room for
+  // all of it is enough.
+  const int64_t writtenLastRoom = inPlace ? wrappingRun : kWordsWrittenLast;
   SlotArray old;
   if (inPlace) {
     MW_AT(); s.data.grow(length);
@@ -135,11 +160,11 @@ void enlarge(HashSet& s) {
   FilledSlots placed(length);
   if (s.aids) s.aids->far.reset(length);
   if (inPlace) {
-    MW_AT(); s.aids ? placeAgain<true, true>(mwFrame_, s, s.data, oldLength, placed)
-                    : placeAgain<true, false>(mwFrame_, s, s.data, oldLength, placed);
+    MW_AT(); s.aids ? placeAgain<true, true>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom)
+                    : placeAgain<true, false>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom);
   } else {
-    MW_AT(); s.aids ? placeAgain<false, true>(mwFrame_, s, old, oldLength, placed)
-                    : placeAgain<false, false>(mwFrame_, s, old, oldLength, placed);
+    MW_AT(); s.aids ? placeAgain<false, true>(mwFrame_, s, old, oldLength, placed, writtenLastRoom)
+                    : placeAgain<false, false>(mwFrame_, s, old, oldLength, placed, writtenLastRoom);
   }
   if (s.aids) s.aids->filled = std::move(placed);
 }

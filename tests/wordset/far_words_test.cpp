@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wordset/word_arena.h"
@@ -45,6 +47,59 @@ TEST(FarWords, FindsEveryWordFiledAfterAResetAndAfterALookup) {
     }
     EXPECT_EQ(far.find(data, "word1", codeOf(0)), -1) << "a word is found under its own code only";
     EXPECT_EQ(far.find(data, "word", codeOf(0)), -1);
+  }
+}
+
+// A crowd's near words, in the slots from its home up to kNearSlots on, are
+// filed by the first lookup among it, so that every word of the crowd is
+// found there, and so is a far word filed afterwards; a code without far
+// words is not looked up there at all.
+TEST(FarWords, FindsEveryWordOfACrowdWithFarWords) {
+  constexpr int64_t kSlots = 1024;
+  WordArena arena;
+  struct Case {
+    int64_t home;
+    bool filedAfterALookup;  // otherwise right after the reset, all at once at the next lookup
+  };
+  for (const Case c : {Case{100, false}, Case{100, true}, Case{kSlots - 3, false}, Case{kSlots - 3, true}}) {
+    SCOPED_TRACE("home " + std::to_string(c.home) + (c.filedAfterALookup ? ", after a lookup" : ", after a reset"));
+    const HashCode crowded = (HashCode{7} << 20) + c.home;
+    const HashCode other = (HashCode{9} << 20) + c.home;  // the same home
+    const HashCode nearOnly = (HashCode{5} << 20) + c.home + 1;
+    SlotArray data(kSlots);
+    FarWords far;
+    far.reset(kSlots);
+    if (c.filedAfterALookup) {
+      EXPECT_EQ(far.find(data, "none", crowded), -1);
+    }
+    // The near slots: words of the crowded code, of another code homed
+    // there too, and of a code whose home is one slot on.
+    std::vector<std::pair<std::string, HashCode>> words;
+    for (int k = 0; k < kNearSlots; ++k) {
+      const HashCode code = k == 2 ? other : k == 5 ? nearOnly : crowded;
+      words.emplace_back("near" + std::to_string(k), code);
+    }
+    for (int k = 0; k < 5; ++k) words.emplace_back("far" + std::to_string(k), crowded);
+    const auto slotOf = [&](size_t k) { return (c.home + static_cast<int64_t>(k)) % kSlots; };
+    for (size_t k = 0; k + 1 < words.size(); ++k) {
+      data[slotOf(k)] = Slot{words[k].second, arena.store(words[k].first)};
+      if (k >= kNearSlots) far.file(data, slotOf(k));
+    }
+    ASSERT_TRUE(looksCrowded(data, crowded));
+    EXPECT_EQ(far.findAmongCrowd(data, "absent", crowded), std::optional<int64_t>(-1));
+    // One more far word, after the crowd was met.
+    data[slotOf(words.size() - 1)] = Slot{words.back().second, arena.store(words.back().first)};
+    far.file(data, slotOf(words.size() - 1));
+    for (size_t k = 0; k < words.size(); ++k) {
+      const auto& [word, code] = words[k];
+      if (code == crowded) {
+        EXPECT_EQ(far.findAmongCrowd(data, word, code), std::optional<int64_t>(slotOf(k))) << word;
+      } else {
+        EXPECT_EQ(far.findAmongCrowd(data, word, code), std::nullopt) << word << " has no far words";
+      }
+    }
+    EXPECT_EQ(far.findAmongCrowd(data, "near2", crowded), std::optional<int64_t>(-1)) << "filed under another code";
+    EXPECT_EQ(far.find(data, "near1", crowded), slotOf(1)) << "filed among the far words";
   }
 }
 

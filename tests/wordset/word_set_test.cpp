@@ -116,6 +116,31 @@ std::vector<std::string> wordsHomedNearTheEnd(int count, int64_t capacity) {
   return words;
 }
 
+// count words of each of codes codes in a shuffled order. The first code
+// has its home at the last slot at every capacity, so its run wraps round
+// to slot 0 through every growth.
+std::vector<std::string> shuffledWordsOfCodes(int codes, int count) {
+  std::vector<std::string> words;
+  std::mt19937_64 random(codes * count);
+  for (int c = 0; c < codes; ++c) {
+    const uint64_t state = c == 0 ? stateWithHome((1 << 20) - 1, 1 << 20) : random();
+    for (std::string& word : wordsOfOneCode(count, state)) words.push_back(std::move(word));
+  }
+  std::shuffle(words.begin(), words.end(), random);
+  return words;
+}
+
+// How many filled slots the run holds that wraps round from the last slot
+// to slot 0; 0 when slot 0 is empty.
+int64_t wrappingRun(const HashSet& s) {
+  int64_t atStart = 0;
+  while (isFilled(s.data[atStart].code)) ++atStart;
+  if (atStart == 0) return 0;
+  int64_t atEnd = 0;
+  while (isFilled(s.data[capacity(s) - 1 - atEnd].code)) ++atEnd;
+  return atStart + atEnd;
+}
+
 TEST(WordSet, UntouchedSetYieldsNothing) {
   HashSet s = initHashSet(64);
   EXPECT_EQ(capacity(s), 64);
@@ -351,6 +376,7 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
   // Growth meets this run at old slot 0 with hundreds of words in it that
   // wrapped round, more than it sets aside to write last.
   const std::vector<std::string> wrappedThroughGrowth = wordsHomedNearTheEnd(720, 1024);
+  const std::vector<std::string> manyCodes = shuffledWordsOfCodes(16, 400);
   const Case kCases[] = {
       {"eight-digit numbers", 64, numbered(3000, [](int n) { return std::to_string(10000000 + n); }),
        numbered(300, [](int n) { return std::to_string(10003000 + n); })},
@@ -366,6 +392,8 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
       {"a run past the last slot through growth", 1024,
        {wrappedThroughGrowth.begin(), wrappedThroughGrowth.end() - 10},
        {wrappedThroughGrowth.end() - 10, wrappedThroughGrowth.end()}},
+      {"many codes of many words each, shuffled", 64, {manyCodes.begin(), manyCodes.end() - 50},
+       {manyCodes.end() - 50, manyCodes.end()}},
   };
   for (const std::string& word : oneCode) ASSERT_EQ(hash(word), hash(oneCode[0])) << "the words share one code";
   for (const Case& c : kCases) {
@@ -459,6 +487,35 @@ TEST(WordSet, GrowthKeepsTheWordsThatTheWrappingRunPushesOn) {
   ASSERT_EQ(capacity(s), 2 * kCapacity);
   EXPECT_EQ(filledSlots(s), model.slots());
   for (const std::string& word : words) EXPECT_GE(rawGetKnownHC(s, word, storedCodeOf(word)), 0) << word;
+}
+
+TEST(WordSet, GrowthPlacesAWrappingRunOfHundredsOfWordsAsThePlainModelDoes) {
+  // Growth writes the words of the run that wraps round to slot 0 after
+  // the others; this one is longer than a short run of well-spread codes,
+  // but a small share of the slots. Half of its words go to the end of
+  // the added half, the others to the end of the old slots, ahead of the
+  // words that are still to be read there.
+  constexpr int64_t kCapacity = 16384;
+  const std::vector<std::string> wrapping = wordsHomedNearTheEnd(350, kCapacity);
+  std::vector<std::string> words;
+  for (int n = 0; words.size() < 11500; ++n) {
+    if (n % 16 == 0 && static_cast<size_t>(n / 16) < wrapping.size()) words.push_back(wrapping[n / 16]);
+    words.push_back("f" + std::to_string(n));
+  }
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(nameOf(route));
+    HashSet s = initHashSet(kCapacity);
+    testing::ReferenceSet model(kCapacity);
+    const std::vector<std::string> beforeGrowth(words.begin(), words.begin() + 10923);
+    addAlike(s, model, beforeGrowth, route);
+    ASSERT_EQ(capacity(s), kCapacity) << "the next word makes the set grow";
+    EXPECT_GT(wrappingRun(s), 400) << "the run should be longer than a few hundred";
+    EXPECT_LT(wrappingRun(s), kCapacity / 16) << "but short enough to be written last in place";
+    addAlike(s, model, {words.begin() + 10923, words.end()}, route);
+    ASSERT_EQ(capacity(s), 2 * kCapacity);
+    EXPECT_EQ(filledSlots(s), model.slots());
+    for (const std::string& word : words) ASSERT_EQ(rawGetKnownHC(s, word, storedCodeOf(word)), model.lookUp(word));
+  }
 }
 
 TEST(WordSet, GrowthTestAtTheBoundaries) {
