@@ -9,6 +9,16 @@ std::optional<int64_t> LookupAids::findInCrowd(const SlotArray& data, std::strin
   return far.findAmongCrowd(data, word, hc);
 }
 
+[[gnu::noinline, gnu::cold]] void LookupAids::fileFarWordsAgain(const SlotArray& data) {
+  const int64_t length = data.size();
+  far.reset(length);
+  for (int64_t i = 0; i < length; ++i) {
+    if (const HashCode code = data[i].code; code != 0 && distanceFromHome(code, i, length - 1) >= kNearSlots) {
+      far.file(data, i);
+    }
+  }
+}
+
 [[gnu::noinline, gnu::cold]] void keepAids(HashSet& s) {
   MW_FRAME("keepAids");
   const int64_t length = s.data.size();

@@ -64,6 +64,9 @@ struct LookupAids {
   // Nothing otherwise. Out of line, to keep it out of every lookup's walk.
   std::optional<int64_t> findInCrowd(const SlotArray& data, std::string_view word, HashCode hc) const;
 
+  // Files the far words of data again, from none, as after a growth.
+  void fileFarWordsAgain(const SlotArray& data);
+
   FilledSlots filled;
   FarWords far;
 };

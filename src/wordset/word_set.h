@@ -150,7 +150,10 @@ template <Into into = Into::anySlot, AidsKept aidsKept = AidsKept::askTheSet, ty
   const bool rewritten = into == Into::anySlot && slot.code != 0;
   slot = Slot{hc, word};
   const bool noted = aidsKept == AidsKept::askTheSet ? s.aids.has_value() : aidsKept == AidsKept::yes;
-  MW_AT(); if (noted) s.aids->note(data, length - 1, index, hc, into != Into::slotTakenFromMap);
+  // A word written over another, which only a raw insertion asks for,
+  // leaves the far words' index pointing at the old one: it is made again.
+  MW_AT(); if (noted && rewritten) [[unlikely]] s.aids->fileFarWordsAgain(data);
+  MW_AT(); if (noted && !rewritten) s.aids->note(data, length - 1, index, hc, into != Into::slotTakenFromMap);
   // The bit of a slot filled for the first time is clear already, and most
   // words are unmarked, so most insertions never touch the bitmap.
   if (word.hasMark()) {

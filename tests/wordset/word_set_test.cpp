@@ -617,5 +617,40 @@ TEST(WordSet, MarkedWordsComeInSlotOrderThroughGrowthAndRewrites) {
   EXPECT_EQ(markedWordsInSlotOrder(s), expected);
 }
 
+TEST(WordSet, WordsWrittenOverFilledSlotsAreFoundOnceTheAidsAreKept) {
+  // Only a raw insertion writes over a filled slot. Over a near word of a
+  // crowded code, or over the first far word of its code, with a word of
+  // that code or of another, every word the set holds afterwards is found
+  // in its slot, and the word written over is gone.
+  constexpr int64_t kCapacity = 1024;
+  const std::vector<std::string> crowd = wordsOfOneCode(41, stateWithHome(100, kCapacity));
+  const HashCode code = storedCodeOf(crowd[0]);
+  struct Case {
+    int64_t overwritten;  // slots from home
+    std::string word;
+  };
+  for (const Case& c : {Case{1, crowd.back()}, Case{kNearSlots, crowd.back()}, Case{kNearSlots, "stranger"},
+                        Case{3, "stranger"}}) {
+    SCOPED_TRACE(c.word + " written over the word " + std::to_string(c.overwritten) + " slots from home");
+    HashSet s = initHashSet(kCapacity);
+    for (size_t k = 0; k + 1 < crowd.size(); ++k) incl(s, crowd[k]);
+    keepAids(s);
+    ASSERT_TRUE(s.aids.has_value());
+    // Every lookup among the crowd once, so that the set has met it.
+    for (size_t k = 0; k + 1 < crowd.size(); ++k) ASSERT_EQ(rawGetKnownHC(s, crowd[k], code), 100 + int64_t(k));
+    const HashCode newCode = storedCodeOf(c.word);
+    rawInsert(s, s.data, s.words.store(c.word), newCode, 100 + c.overwritten);
+    if (newCode == code) {
+      EXPECT_EQ(rawGetKnownHC(s, c.word, newCode), 100 + c.overwritten);
+    }
+    EXPECT_LT(rawGetKnownHC(s, crowd[c.overwritten], code), 0);
+    for (size_t k = 0; k + 1 < crowd.size(); ++k) {
+      if (int64_t(k) != c.overwritten) {
+        EXPECT_EQ(rawGetKnownHC(s, crowd[k], code), 100 + int64_t(k)) << crowd[k];
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace monowords::wordset
