@@ -84,17 +84,28 @@ class FrameScope {
 //   window); each run only records its lines in it.
 struct FreshFrame {};
 
-class KeptFrame {
+// A frame that a caller keeps for a procedure it runs over and over, with
+// the procedure's name and file written once; how each run enters it is
+// the kept or chained policy's.
+class StoredFrame {
  public:
-  explicit KeptFrame(const FrameSite& site) noexcept : frame_{nullptr, &site, 0} {}
-  KeptFrame(const KeptFrame&) = delete;
-  KeptFrame& operator=(const KeptFrame&) = delete;
+  StoredFrame(const StoredFrame&) = delete;
+  StoredFrame& operator=(const StoredFrame&) = delete;
 
   const FrameSite* site() const noexcept { return frame_.site; }
 
+ protected:
+  StoredFrame(const FrameSite& site, const Frame* previous) noexcept : frame_{previous, &site, 0} {}
+
+  Frame frame_;
+};
+
+class KeptFrame : public StoredFrame {
+ public:
+  explicit KeptFrame(const FrameSite& site) noexcept : StoredFrame(site, nullptr) {}
+
  private:
   friend class KeptFrameScope;
-  Frame frame_;
 };
 
 // One run in a KeptFrame, entered and left as FrameScope enters and leaves a
@@ -120,20 +131,15 @@ class KeptFrameScope {
   const Frame* previous_;  // frame_.previous, held where leaving finds it at once
 };
 
-class ChainedFrame {
+class ChainedFrame : public StoredFrame {
  public:
   // Under the frame that is the head now.
-  explicit ChainedFrame(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} {}
+  explicit ChainedFrame(const FrameSite& site) noexcept : StoredFrame(site, frameHead) {}
   // Under the chained frame of the procedure that runs it.
-  ChainedFrame(const FrameSite& site, const ChainedFrame& caller) noexcept : frame_{&caller.frame_, &site, 0} {}
-  ChainedFrame(const ChainedFrame&) = delete;
-  ChainedFrame& operator=(const ChainedFrame&) = delete;
-
-  const FrameSite* site() const noexcept { return frame_.site; }
+  ChainedFrame(const FrameSite& site, const ChainedFrame& caller) noexcept : StoredFrame(site, &caller.frame_) {}
 
  private:
   friend class ChainedFrameScope;
-  Frame frame_;
 };
 
 // One run in a ChainedFrame, entered and left as FrameScope enters and
