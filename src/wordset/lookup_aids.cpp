@@ -9,13 +9,10 @@ std::optional<int64_t> LookupAids::findInCrowd(const SlotArray& data, std::strin
   return far.findAmongCrowd(data, word, hc);
 }
 
-[[gnu::noinline, gnu::cold]] void LookupAids::fileFarWordsAgain(const SlotArray& data) {
+[[gnu::noinline, gnu::cold]] void LookupAids::noteEveryWord(const SlotArray& data, bool inMap) {
   const int64_t length = data.size();
-  far.reset(length);
   for (int64_t i = 0; i < length; ++i) {
-    if (const HashCode code = data[i].code; code != 0 && distanceFromHome(code, i, length - 1) >= kNearSlots) {
-      far.file(data, i);
-    }
+    if (const HashCode code = data[i].code; code != 0) note(data, length - 1, i, code, inMap);
   }
 }
 
@@ -25,12 +22,7 @@ std::optional<int64_t> LookupAids::findInCrowd(const SlotArray& data, std::strin
   MW_AT(); LookupAids& aids = s.aids.emplace(length);
   // Walks are not taken from it any more, so it stays unspent.
   s.walks = WalkAllowance();
-  // Every filled slot is noted as an insertion notes the slot it writes.
-  for (int64_t i = 0; i < length; ++i) {
-    if (const HashCode code = s.data[i].code; code != 0) {
-      MW_AT(); aids.note(s.data, length - 1, i, code, true);
-    }
-  }
+  MW_AT(); aids.noteEveryWord(s.data, true);
 }
 
 }  // namespace monowords::wordset

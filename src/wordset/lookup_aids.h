@@ -64,8 +64,15 @@ struct LookupAids {
   // Nothing otherwise. Out of line, to keep it out of every lookup's walk.
   std::optional<int64_t> findInCrowd(const SlotArray& data, std::string_view word, HashCode hc) const;
 
+  // Notes every filled slot of data, as an insertion notes the slot it
+  // writes; the map of filled slots too if inMap.
+  void noteEveryWord(const SlotArray& data, bool inMap);
+
   // Files the far words of data again, from none, as after a growth.
-  void fileFarWordsAgain(const SlotArray& data);
+  void fileFarWordsAgain(const SlotArray& data) {
+    far.reset(data.size());
+    noteEveryWord(data, false);
+  }
 
   FilledSlots filled;
   FarWords far;

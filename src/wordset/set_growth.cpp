@@ -60,8 +60,8 @@ void prefetchFarWordAhead(const FarWords& far, const Slot* from, int64_t oldLeng
 // keep the aids, and growth skips what they need in the others. Kept out
 // of enlarge: inlined there, its loop over every old slot runs longer.
 template <bool inPlace, bool aidsKept>
-[[gnu::noinline]] void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength, FilledSlots& placed,
-                int64_t writtenLastRoom) {
+[[gnu::noinline]] void placeAgain(runtime::FrameScope& frame, HashSet& s, SlotArray& old, int64_t oldLength,
+                                  FilledSlots& placed, int64_t writtenLastRoom) {
   constexpr AidsKept kAids = aidsKept ? AidsKept::yes : AidsKept::no;
   Slot* const from = old.begin();
   const int64_t mask = s.data.size() - 1;

@@ -152,8 +152,13 @@ template <Into into = Into::anySlot, AidsKept aidsKept = AidsKept::askTheSet, ty
   const bool noted = aidsKept == AidsKept::askTheSet ? s.aids.has_value() : aidsKept == AidsKept::yes;
   // A word written over another, which only a raw insertion asks for,
   // leaves the far words' index pointing at the old one: it is made again.
-  MW_AT(); if (noted && rewritten) [[unlikely]] s.aids->fileFarWordsAgain(data);
-  MW_AT(); if (noted && !rewritten) s.aids->note(data, length - 1, index, hc, into != Into::slotTakenFromMap);
+  MW_AT(); if (noted) {
+    if (rewritten) [[unlikely]] {
+      s.aids->fileFarWordsAgain(data);
+    } else {
+      s.aids->note(data, length - 1, index, hc, into != Into::slotTakenFromMap);
+    }
+  }
   // The bit of a slot filled for the first time is clear already, and most
   // words are unmarked, so most insertions never touch the bitmap.
   if (word.hasMark()) {
