@@ -17,6 +17,13 @@ size_t pageSize() noexcept;
 // Regions of this size and more are aligned to it and advised to use huge pages.
 inline constexpr size_t kHugePageBytes = size_t{2} << 20;
 
+// How many bytes to map for a region of bytes that lies on a huge page once
+// it has from bytes or more: a whole huge page up to that size, since one
+// fault for a huge page costs less than the faults of that many ordinary ones.
+constexpr size_t onAHugePageFrom(size_t from, size_t bytes) noexcept {
+  return bytes >= from && bytes < kHugePageBytes ? kHugePageBytes : bytes;
+}
+
 // Exhausted memory ends the run with the out-of-memory report.
 char* mapPages(size_t bytes);
 void unmapPages(char* pages, size_t bytes) noexcept;
