@@ -34,6 +34,12 @@ void unmapPages(char* pages, size_t bytes) noexcept;
 // of 2 MiB and more is still advised to use huge pages. Under a limit on
 // address space, growing needs no more of it than the added bytes.
 char* resizePages(char* pages, size_t oldBytes, size_t newBytes);
+// Asks the system to fault in now, writable, every page of a region that is
+// about to be read and written all over: a page that is read before it is
+// written otherwise faults twice, and pages faulted one by one cost far more
+// each than a run of them. Only a hint; a system without the request does
+// nothing.
+void populatePages(char* pages, size_t bytes) noexcept;
 // Hands the pages of the range (whole pages) back to the system while
 // keeping it mapped: they cost no memory until written, and read as zeros.
 void releasePages(char* pages, size_t bytes) noexcept;

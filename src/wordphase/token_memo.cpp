@@ -68,7 +68,10 @@ void TokenMemo::forget() {
   if (region_.size() == bytes) {
     std::memset(region_.get(), 0, bytes);
   } else {
+    // The memo is tried again on a window later, whose lookups read all of
+    // the new table at once.
     region_ = runtime::PageRegion(bytes);
+    runtime::populatePages(region_.get(), bytes);
   }
   mask_ = firstSlots_ - 1;
   count_ = 0;

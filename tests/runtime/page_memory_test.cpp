@@ -108,5 +108,16 @@ TEST(PageMemory, RegionsFromASizeOnAreMappedAsAWholeHugePageUntilTheyAreOne) {
   for (const Case& c : cases) EXPECT_EQ(onAHugePageFrom(kFrom, c.bytes), c.mapped) << c.bytes << " bytes";
 }
 
+TEST(PageMemory, PopulatingPagesKeepsTheirBytesAndFreshOnesReadAsZeros) {
+  constexpr size_t kBytes = size_t{64} << 10;
+  PageRegion region(kBytes);
+  fill(region.get(), kBytes / 2);
+  populatePages(region.get(), kBytes);
+  EXPECT_EQ(firstDifference(region.get(), kBytes / 2), kBytes / 2);
+  for (size_t i = kBytes / 2; i < kBytes; ++i) ASSERT_EQ(region.get()[i], 0) << "byte " << i;
+  fill(region.get(), kBytes);
+  EXPECT_EQ(firstDifference(region.get(), kBytes), kBytes);
+}
+
 }  // namespace
 }  // namespace monowords::runtime
