@@ -11,6 +11,16 @@ namespace {
 
 bool fitsShared(int64_t bytes) { return bytes <= static_cast<int64_t>(kSharedTextLimit); }
 
+// The pages a text of its own takes for so many bytes: a large one ends on
+// a whole huge page, since the last part of a huge page, faulted in 4 KiB
+// at a time, costs far more than zeroing the rest of it (up to 2 MiB of a
+// text that lies on huge pages anyway).
+size_t pagesFor(int64_t bytes) {
+  const auto huge = static_cast<int64_t>(kHugePageBytes);
+  if (bytes < huge) return static_cast<size_t>(bytes);
+  return static_cast<size_t>(checkedAdd(bytes, huge - 1) / huge * huge);
+}
+
 }  // namespace
 
 FileText::FileText(int64_t size) {
@@ -26,7 +36,7 @@ int64_t FileText::capacity() const noexcept {
 void FileText::reserve(int64_t capacity) {
   const auto bytes = static_cast<size_t>(capacity);
   if (text_->pages.get() != nullptr && !fitsShared(capacity)) {
-    text_->pages.resize(bytes);
+    text_->pages.resize(pagesFor(capacity));
     return;
   }
   if (fitsShared(capacity) && text_->shared.growInPlace(bytes)) return;
@@ -36,7 +46,7 @@ void FileText::reserve(int64_t capacity) {
     text_->pages = PageRegion();
     text_->shared = std::move(room);
   } else {
-    PageRegion pages(bytes);
+    PageRegion pages(pagesFor(capacity));
     if (text_->size > 0) std::memcpy(pages.get(), this->bytes(), static_cast<size_t>(text_->size));
     text_->shared = SharedTextRoom();
     text_->pages = std::move(pages);
@@ -79,8 +89,8 @@ void FileText::releaseSpareRoom() {
   } else if (fitsShared(text_->size)) {
     // What is left of a larger text takes less than a page of its own.
     reserve(text_->size);
-  } else {
-    text_->pages.resize(static_cast<size_t>(text_->size));
+  } else if (const size_t pages = pagesFor(text_->size); pages != text_->pages.size()) {
+    text_->pages.resize(pages);
   }
 }
 

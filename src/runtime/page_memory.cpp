@@ -79,6 +79,12 @@ char* resizePages(char* pages, size_t oldBytes, size_t newBytes) {
   return static_cast<char*>(moved);
 }
 
+void populatePages([[maybe_unused]] char* pages, [[maybe_unused]] size_t bytes) noexcept {
+#if defined(MADV_POPULATE_WRITE)
+  if (bytes > 0) madvise(pages, bytes, MADV_POPULATE_WRITE);
+#endif
+}
+
 void releasePages(char* pages, size_t bytes) noexcept {
   // A private anonymous page given back with MADV_DONTNEED reads as zeros again.
   if (bytes > 0) madvise(pages, bytes, MADV_DONTNEED);

@@ -17,6 +17,13 @@ size_t pageSize() noexcept;
 // Regions of this size and more are aligned to it and advised to use huge pages.
 inline constexpr size_t kHugePageBytes = size_t{2} << 20;
 
+// How many bytes to map for a region of bytes that lies on a huge page once
+// it has from bytes or more: a whole huge page up to that size, since one
+// fault for a huge page costs less than the faults of that many ordinary ones.
+constexpr size_t onAHugePageFrom(size_t from, size_t bytes) noexcept {
+  return bytes >= from && bytes < kHugePageBytes ? kHugePageBytes : bytes;
+}
+
 // Exhausted memory ends the run with the out-of-memory report.
 char* mapPages(size_t bytes);
 void unmapPages(char* pages, size_t bytes) noexcept;
@@ -27,6 +34,12 @@ void unmapPages(char* pages, size_t bytes) noexcept;
 // of 2 MiB and more is still advised to use huge pages. Under a limit on
 // address space, growing needs no more of it than the added bytes.
 char* resizePages(char* pages, size_t oldBytes, size_t newBytes);
+// Asks the system to fault in now, writable, every page of a region that is
+// about to be read and written all over: a page that is read before it is
+// written otherwise faults twice, and pages faulted one by one cost far more
+// each than a run of them. Only a hint; a system without the request does
+// nothing.
+void populatePages(char* pages, size_t bytes) noexcept;
 // Hands the pages of the range (whole pages) back to the system while
 // keeping it mapped: they cost no memory until written, and read as zeros.
 void releasePages(char* pages, size_t bytes) noexcept;

@@ -4,6 +4,15 @@
 #include <utility>
 
 namespace monowords::wordphase {
+namespace {
+
+// A table the memo grows to lies on a huge page from this size on: its
+// lookups touch every one of its pages at once, and faulting in a huge page
+// costs less than faulting in 64 ordinary ones. The first table stays small,
+// so a small run does.
+constexpr size_t kGrownOnAHugePageFrom = size_t{256} << 10;
+
+}  // namespace
 
 TokenMemo::TokenMemo(size_t firstSlots, size_t maxSlots)
     : region_(firstSlots * sizeof(Slot)), mask_(firstSlots - 1), firstSlots_(firstSlots), maxSlots_(maxSlots) {}
@@ -13,7 +22,7 @@ void TokenMemo::grow() {
   // large tables lie in memory.
   constexpr size_t kReleaseSlots = runtime::kHugePageBytes / sizeof(Slot);
   const size_t slotCount = 2 * (mask_ + 1);
-  runtime::PageRegion larger(slotCount * sizeof(Slot));
+  runtime::PageRegion larger(runtime::onAHugePageFrom(kGrownOnAHugePageFrom, slotCount * sizeof(Slot)));
   Slot* const from = slots();
   Slot* const to = reinterpret_cast<Slot*>(larger.get());
   const size_t mask = slotCount - 1;
@@ -59,7 +68,10 @@ void TokenMemo::forget() {
   if (region_.size() == bytes) {
     std::memset(region_.get(), 0, bytes);
   } else {
+    // The memo is tried again on a window later, whose lookups read all of
+    // the new table at once.
     region_ = runtime::PageRegion(bytes);
+    runtime::populatePages(region_.get(), bytes);
   }
   mask_ = firstSlots_ - 1;
   count_ = 0;

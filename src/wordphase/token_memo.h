@@ -119,6 +119,10 @@ class TokenMemo {
   // back the memory of the others, for a memo not used for a while.
   void forget();
 
+  // Faults in the pages of the table at once, for a memo whose lookups are
+  // about to read it all over (see runtime::populatePages).
+  void populate() noexcept { runtime::populatePages(region_.get(), region_.size()); }
+
  private:
   // For every length up to kKeyBytes, the bits of a key that hold the
   // token's bytes.

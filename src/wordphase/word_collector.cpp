@@ -29,6 +29,10 @@ size_t maxMemoSlots(int64_t textBytes) {
 // at once writes, and that the batch routines read.
 constexpr size_t kLoweredRoom = text::lowerRoomFor(2 * WindowedSplit::kWindowBytes) + kReadAheadBytes;
 
+// From this size on, a text's first windows look tokens up all over the
+// memo's first table.
+constexpr int64_t kPopulatedMemoFrom = int64_t{1} << 20;
+
 bool isLongToken(std::string_view token) { return token.size() > WindowedSplit::kWindowBytes; }
 
 }  // namespace
@@ -47,7 +51,9 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEac
       codes_(kMaxTokens),
       marks_(kMaxTokens),
       known_(kMaxTokens),
-      lowered_(kLoweredRoom) {}
+      lowered_(kLoweredRoom) {
+  if (textBytes >= kPopulatedMemoFrom) memo_.populate();
+}
 
 void WordCollector::addText(std::string_view text, TextStays stays) {
   const char* end = text.data() + text.size();

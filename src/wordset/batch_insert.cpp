@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "wordset/near_codes.h"
 #include "wordset/word_set.h"
 
 namespace monowords::wordset {
@@ -19,7 +20,8 @@ constexpr size_t kSlotsAhead = 32;
 constexpr size_t kStoredWordsAhead = 8;
 
 // How many slots from the home the fetch of a stored word looks at.
-constexpr int64_t kSlotsCompared = 4;
+constexpr int64_t kSlotsCompared = kNearCodeSlots;
+static_assert(kSlotsCompared == kCrowdSlots, "the slots compared are the ones that show a crowd");
 
 // The home slot and the three after it, which most lookups walk through and
 // which often reach into the next cache line, and the bit that says whether
@@ -57,27 +59,20 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
   const Probe probe(hc, s.data.size() - 1);
   // The four slots lie one after another unless they wrap round to slot 0.
   const bool wraps = probe.slotAfter(kSlotsCompared - 1) < probe.slot();
-  const Slot* const run = &s.data[probe.slot()];
-  unsigned filled = 0;
-  unsigned sameCode = 0;
-  for (int64_t k = 0; k < kSlotsCompared; ++k) {
-    const HashCode code = wraps ? s.data[probe.slotAfter(k)].code : run[k].code;
-    filled |= static_cast<unsigned>(code != 0) << k;
-    sameCode |= static_cast<unsigned>(code == hc) << k;
-  }
-  constexpr unsigned kAll = (1u << kSlotsCompared) - 1;
-  static_assert(kSlotsCompared == kCrowdSlots, "the slots compared are the ones that show a crowd");
-  if (sameCode != 0) {
-    if (s.aids && std::popcount(sameCode) >= kCrowd) {
+  const NearCodes near =
+      wraps ? nearCodesOf([&](int64_t k) -> const Slot& { return s.data[probe.slotAfter(k)]; }, hc)
+            : nearCodesInRow(&s.data[probe.slot()], hc);
+  if (near.sameCode != 0) {
+    if (s.aids && std::popcount(near.sameCode) >= kCrowd) {
       s.aids->far.prefetch(hc);
       s.aids->far.prefetchAmongItsCode(next.word);
       const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());
       runtime::prefetchLine(&s.data[empty]);
       s.aids->filled.prefetch(empty);
     } else {
-      prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(sameCode))].word);
+      prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(near.sameCode))].word);
     }
-  } else if (filled == kAll) {
+  } else if (near.allFilled) {
     runtime::prefetchLine(&s.data[probe.slotAfter(kNearSlots - 1)]);
     runtime::prefetchLine(&s.data[probe.slotAfter(kNearSlots + 3)]);
     if (s.aids) s.aids->far.prefetch(hc);

@@ -23,6 +23,8 @@ FilledSlots::FilledSlots(int64_t length) {
     ++top_;
   }
   words_ = runtime::PageRegion(static_cast<size_t>(runtime::checkedMul(static_cast<int64_t>(total), 8)));
+  // Growth reads and writes the map of every slot before the map is done.
+  runtime::populatePages(words_.get(), words_.size());
   uint64_t* next = reinterpret_cast<uint64_t*>(words_.get());
   for (int level = 0; level <= top_; ++level) {
     levels_[level] = next;

@@ -18,9 +18,7 @@ size_t bytesOf(int64_t length) {
 // growing to 2 MiB costs one page fault, not hundreds; a small set stays small.
 constexpr size_t kOnAHugePageFrom = size_t{64} << 10;
 
-size_t mappedBytesFor(size_t bytes) {
-  return bytes >= kOnAHugePageFrom && bytes < runtime::kHugePageBytes ? runtime::kHugePageBytes : bytes;
-}
+size_t mappedBytesFor(size_t bytes) { return runtime::onAHugePageFrom(kOnAHugePageFrom, bytes); }
 
 }  // namespace
 

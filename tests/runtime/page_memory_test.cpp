@@ -95,5 +95,29 @@ TEST(PageRegion, ResizingToNothingReleasesAndFromNothingMaps) {
   EXPECT_EQ(region.size(), 0u);
 }
 
+TEST(PageMemory, RegionsFromASizeOnAreMappedAsAWholeHugePageUntilTheyAreOne) {
+  constexpr size_t kFrom = size_t{64} << 10;
+  struct Case {
+    size_t bytes;
+    size_t mapped;
+  };
+  const Case cases[] = {
+      {0, 0}, {1, 1}, {kFrom - 1, kFrom - 1}, {kFrom, kHugePageBytes}, {kHugePageBytes - 1, kHugePageBytes},
+      {kHugePageBytes, kHugePageBytes}, {kHugePageBytes + 1, kHugePageBytes + 1}, {3 * kHugePageBytes, 3 * kHugePageBytes},
+  };
+  for (const Case& c : cases) EXPECT_EQ(onAHugePageFrom(kFrom, c.bytes), c.mapped) << c.bytes << " bytes";
+}
+
+TEST(PageMemory, PopulatingPagesKeepsTheirBytesAndFreshOnesReadAsZeros) {
+  constexpr size_t kBytes = size_t{64} << 10;
+  PageRegion region(kBytes);
+  fill(region.get(), kBytes / 2);
+  populatePages(region.get(), kBytes);
+  EXPECT_EQ(firstDifference(region.get(), kBytes / 2), kBytes / 2);
+  for (size_t i = kBytes / 2; i < kBytes; ++i) ASSERT_EQ(region.get()[i], 0) << "byte " << i;
+  fill(region.get(), kBytes);
+  EXPECT_EQ(firstDifference(region.get(), kBytes), kBytes);
+}
+
 }  // namespace
 }  // namespace monowords::runtime
