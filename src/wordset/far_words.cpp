@@ -34,7 +34,6 @@ void FarWords::reset(int64_t slotCount) {
   waiting_.reserve(static_cast<size_t>(byBytes));
   crowds_.reset(slotCount, crowds_.size());
   lastCodeHeld_ = 0;
-  lastCodeMissed_ = 0;
   filingAfterReset_ = true;
 }
 
@@ -83,10 +82,7 @@ int64_t FarWords::findAmongItsCode(const SlotArray& data, std::string_view word,
 int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode code) const {
   if (filingAfterReset_) [[unlikely]] fileWaiting(data);
   const int64_t first = firstOfCode(data, code);
-  if (first < 0) {
-    lastCodeMissed_ = code;
-    return -1;
-  }
+  if (first < 0) return -1;
   return findAmongItsCode(data, word, code, first);
 }
 
@@ -112,20 +108,22 @@ std::optional<int64_t> FarWords::findAmongCrowd(const SlotArray& data, std::stri
 }
 
 void FarWords::file(const SlotArray& data, int64_t slot) {
-  const Slot& filed = data[slot];
-  // Growth files the far words of a code one after another, and a new word
-  // is filed right after the lookup that missed it, often for want of its code.
+  const HashCode code = data[slot].code;
+  // Growth files the far words of a code one after another. Otherwise the
+  // word goes under its code, unless a word of that code is there already.
   const bool codeHeld =
-      filed.code == lastCodeHeld_ || (filed.code != lastCodeMissed_ && firstOfCode(data, filed.code) >= 0);
-  if (!codeHeld) {
-    byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
-    if (filed.code == lastCodeMissed_) lastCodeMissed_ = 0;
-  } else if (filingAfterReset_) {
-    waiting_.push_back(slot);
-  } else {
-    fileByBytes(data, slot);
+      code == lastCodeHeld_ ||
+      byCode_.findOrAdd(
+          key_.ofCode(code), slot, [&](int64_t other) { return data[other].code == code; },
+          [&](int64_t other) { return key_.ofCode(data[other].code); }) >= 0;
+  if (codeHeld) {
+    if (filingAfterReset_) {
+      waiting_.push_back(slot);
+    } else {
+      fileByBytes(data, slot);
+    }
   }
-  lastCodeHeld_ = filed.code;
+  lastCodeHeld_ = code;
 }
 
 }  // namespace monowords::wordset

@@ -106,9 +106,6 @@ class FarWords {
   // holds a word of (0, the code of no word, after a reset): a word filed
   // after the lookup that missed it has that code.
   mutable HashCode lastCodeHeld_ = 0;
-  // The code that a lookup found no word of in byCode_ last, until a word
-  // of it is filed there (0 when there is none).
-  mutable HashCode lastCodeMissed_ = 0;
 };
 
 }  // namespace monowords::wordset
