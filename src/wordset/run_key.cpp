@@ -45,17 +45,9 @@ RunKey::RunKey() {
   std::memcpy(secret_, secret.words, sizeof secret_);
 }
 
-uint64_t RunKey::ofBytes(std::string_view bytes) const noexcept {
+uint64_t RunKey::ofOtherLength(std::string_view bytes) const noexcept {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t length = bytes.size();
-  // From 8 to 16 bytes, the length of most words of crafted floods and
-  // structured tokens: the first and the last 8 bytes, which overlap below
-  // 16, and the length, in one product.
-  if (length >= 8 && length <= 16) {
-    const uint64_t first = runtime::loadLittleEndian64(data);
-    const uint64_t last = runtime::loadLittleEndian64(data + length - 8);
-    return foldedProduct(foldedProduct(first ^ secret_[1], last ^ secret_[2] ^ length) ^ secret_[3], secret_[0]);
-  }
   uint64_t h = secret_[0] ^ length;
   size_t i = 0;
   for (; i + 8 <= length; i += 8) h = foldedProduct(runtime::loadLittleEndian64(data + i) ^ secret_[1], h ^ secret_[2]);
