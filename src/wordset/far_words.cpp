@@ -26,10 +26,10 @@ void prefetchBytes(StoredWord word) {
 }  // namespace
 
 void FarWords::reset(int64_t slotCount) {
-  byCode_.reset(slotCount, byCode_.size());
+  byCode_.reset(slotCount, 2 * byCode_.size());
   const int64_t byBytes = byBytes_.size() + static_cast<int64_t>(waiting_.size());
-  byBytes_.reset(slotCount, byBytes);
-  // About as many come back after a growth.
+  byBytes_.reset(slotCount, 2 * byBytes);
+  // About as many wait to be filed by their bytes after a growth.
   waiting_.clear();
   waiting_.reserve(static_cast<size_t>(byBytes));
   crowds_.reset(slotCount, crowds_.size());
@@ -108,16 +108,22 @@ std::optional<int64_t> FarWords::findAmongCrowd(const SlotArray& data, std::stri
 }
 
 void FarWords::file(const SlotArray& data, int64_t slot) {
-  const Slot& filed = data[slot];
-  // Growth files the far words of a code one after another.
-  if (filed.code != lastCodeHeld_ && firstOfCode(data, filed.code) < 0) {
-    byCode_.add(key_.ofCode(filed.code), slot, [&](int64_t other) { return key_.ofCode(data[other].code); });
-  } else if (filingAfterReset_) {
-    waiting_.push_back(slot);
-  } else {
-    fileByBytes(data, slot);
+  const HashCode code = data[slot].code;
+  // Growth files the far words of a code one after another. Otherwise the
+  // word goes under its code, unless a word of that code is there already.
+  const bool codeHeld =
+      code == lastCodeHeld_ ||
+      byCode_.findOrAdd(
+          key_.ofCode(code), slot, [&](int64_t other) { return data[other].code == code; },
+          [&](int64_t other) { return key_.ofCode(data[other].code); }) >= 0;
+  if (codeHeld) {
+    if (filingAfterReset_) {
+      waiting_.push_back(slot);
+    } else {
+      fileByBytes(data, slot);
+    }
   }
-  lastCodeHeld_ = filed.code;
+  lastCodeHeld_ = code;
 }
 
 }  // namespace monowords::wordset

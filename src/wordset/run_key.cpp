@@ -45,7 +45,7 @@ RunKey::RunKey() {
   std::memcpy(secret_, secret.words, sizeof secret_);
 }
 
-uint64_t RunKey::ofBytes(std::string_view bytes) const noexcept {
+uint64_t RunKey::ofOtherLength(std::string_view bytes) const noexcept {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t length = bytes.size();
   uint64_t h = secret_[0] ^ length;

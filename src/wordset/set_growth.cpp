@@ -41,15 +41,14 @@ int64_t wrappingRunLength(const SlotArray& data, int64_t limit) {
 
 // Far words come in runs, and a word far from its home in the old array is
 // likely far in the new one too: after one, the place where the word a few
-// slots on will be filed is fetched early.
+// slots on will be filed under its code is fetched early. Next to a word of
+// the same code, that place has been fetched already (and the word is filed
+// by its bytes only after growth).
 void prefetchFarWordAhead(const FarWords& far, const Slot* from, int64_t oldLength, int64_t i) {
   const int64_t ahead = i + kFarWordsAhead;
   if (ahead >= oldLength) return;
   const HashCode code = from[ahead].code;
-  if (code == 0) return;
-  far.prefetch(code);
-  // Next to a word of the same code, it is probably filed by its bytes.
-  if (from[ahead - 1].code == code) far.prefetchAmongItsCode(from[ahead].word.view());
+  if (code != 0 && from[ahead - 1].code != code) far.prefetch(code);
 }
 
 // Places the words of old, the first oldLength slots before growth, again in

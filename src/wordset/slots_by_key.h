@@ -37,23 +37,26 @@ class SlotsByKey {
   // gives back the key of any slot filed before, for when the table grows.
   template <typename KeyOf>
   void add(uint64_t key, int64_t slot, KeyOf keyOf) {
-    if (2 * (count_ + 1) > static_cast<int64_t>(length_)) {
-      SlotsByKey larger = emptyCopy(length_ == 0 ? kFirstLength : 2 * length_);
-      // An entry keeps the top bits of its key that choose its place in the
-      // larger table, unless the slot numbers leave too few of them.
-      const bool entriesKeepPlaces = std::countr_zero(tagMask_) <= larger.shift_;
-      for (uint64_t at = 0; at < length_; ++at) {
-        // The entries land all over the larger table: each place is fetched a few entries early.
-        if (const uint64_t ahead = at + kPlacesAhead; entriesKeepPlaces && ahead < length_) {
-          larger.prefetch(entries()[ahead]);
-        }
-        const uint64_t entry = entries()[at];
-        if (entry == 0) continue;
-        larger.place(entriesKeepPlaces ? entry : keyOf(slotOf(entry)), slotOf(entry));
-      }
-      *this = std::move(larger);
-    }
+    makeRoomForOneMore(keyOf);
     place(key, slot);
+  }
+
+  // find and add in one search: the slot filed under key that
+  // accepts(slot) confirms, or -1 once slot has been filed under key.
+  template <typename Accepts, typename KeyOf>
+  int64_t findOrAdd(uint64_t key, int64_t slot, Accepts accepts, KeyOf keyOf) {
+    makeRoomForOneMore(keyOf);
+    const uint64_t tag = key & tagMask_;
+    for (uint64_t at = key >> shift_;; at = (at + 1) & (length_ - 1)) {
+      uint64_t& entry = entries()[at];
+      if (entry == 0) {
+        // The search stops where place would put the slot.
+        entry = tag | static_cast<uint64_t>(slot + 1);
+        ++count_;
+        return -1;
+      }
+      if ((entry & tagMask_) == tag && accepts(slotOf(entry))) return slotOf(entry);
+    }
   }
 
   // Asks the processor to fetch the entry where a search for key begins.
@@ -74,6 +77,26 @@ class SlotsByKey {
   // The table length that holds entries at most half full.
   static uint64_t lengthFor(int64_t entries);
   void place(uint64_t key, int64_t slot) noexcept;
+
+  // Doubles the table if one more entry would make it more than half full.
+  template <typename KeyOf>
+  void makeRoomForOneMore(KeyOf keyOf) {
+    if (2 * (count_ + 1) <= static_cast<int64_t>(length_)) return;
+    SlotsByKey larger = emptyCopy(length_ == 0 ? kFirstLength : 2 * length_);
+    // An entry keeps the top bits of its key that choose its place in the
+    // larger table, unless the slot numbers leave too few of them.
+    const bool entriesKeepPlaces = std::countr_zero(tagMask_) <= larger.shift_;
+    for (uint64_t at = 0; at < length_; ++at) {
+      // The entries land all over the larger table: each place is fetched a few entries early.
+      if (const uint64_t ahead = at + kPlacesAhead; entriesKeepPlaces && ahead < length_) {
+        larger.prefetch(entries()[ahead]);
+      }
+      const uint64_t entry = entries()[at];
+      if (entry == 0) continue;
+      larger.place(entriesKeepPlaces ? entry : keyOf(slotOf(entry)), slotOf(entry));
+    }
+    *this = std::move(larger);
+  }
 
   int64_t slotOf(uint64_t entry) const noexcept { return static_cast<int64_t>(entry & ~tagMask_) - 1; }
   uint64_t* entries() const noexcept { return reinterpret_cast<uint64_t*>(table_.get()); }

@@ -103,5 +103,42 @@ TEST(FarWords, FindsEveryWordOfACrowdWithFarWords) {
   }
 }
 
+// Lookups that miss a code, and filings that follow them, in every order:
+// of the code just missed or of another, the first word of a code or a
+// later one. After each filing, every word filed so far is found in its
+// slot, and a word never filed is not.
+TEST(FarWords, FindsEveryWordFiledAfterLookupsThatMissedItsCode) {
+  constexpr int64_t kSlots = 4096;
+  struct Step {
+    HashCode missed;  // the code of a word looked up and not found
+    HashCode filed;   // the code of the word filed next
+  };
+  const std::vector<std::vector<Step>> kPlans = {
+      {{11, 11}, {11, 11}, {11, 11}},
+      {{11, 22}, {11, 11}, {22, 22}, {11, 11}},
+      {{11, 11}, {22, 33}, {22, 22}, {11, 22}, {33, 11}},
+      {{11, 11}, {11, 22}, {11, 11}, {22, 22}},
+  };
+  for (size_t p = 0; p < kPlans.size(); ++p) {
+    SCOPED_TRACE("plan " + std::to_string(p));
+    WordArena arena;
+    SlotArray data(kSlots);
+    FarWords far;
+    far.reset(kSlots);
+    std::vector<std::pair<std::string, HashCode>> filed;
+    for (const Step step : kPlans[p]) {
+      EXPECT_EQ(far.find(data, "never filed", step.missed), -1);
+      const int64_t slot = 100 + 37 * static_cast<int64_t>(filed.size());
+      filed.emplace_back("word" + std::to_string(filed.size()), step.filed);
+      data[slot] = Slot{step.filed, arena.store(filed.back().first)};
+      far.file(data, slot);
+      for (size_t k = 0; k < filed.size(); ++k) {
+        ASSERT_EQ(far.find(data, filed[k].first, filed[k].second), 100 + 37 * static_cast<int64_t>(k))
+            << filed[k].first << " after " << filed.size() << " filed";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace monowords::wordset

@@ -21,10 +21,14 @@ TEST(RunKey, OneSecretServesTheWholeRun) {
 
 TEST(RunKey, EveryByteAndTheLengthTakePart) {
   // Words that differ in one byte, in where a group ends, or only in
-  // trailing NUL bytes, which the last group's padding would otherwise hide.
+  // trailing NUL bytes, which the last group's padding would otherwise hide;
+  // of 9 to 16 bytes, also in a byte that only one of two overlapping
+  // groups holds.
   const std::string words[] = {""s,         "\0"s,        "\0\0"s,       "a"s,          "a\0"s,
                                "b"s,        "abcdefg"s,   "abcdefgh"s,   "abcdefgh\0"s, "abcdefgi"s,
-                               "bbcdefgh"s, "abcdefghi"s, "abcdefghj"s,  std::string(16, 'x'), std::string(17, 'x')};
+                               "bbcdefgh"s, "abcdefghi"s, "abcdefghj"s,  std::string(16, 'x'), std::string(17, 'x'),
+                               "abcdefghijkl"s, "abcdeXghijkl"s, "abcdefXhijkl"s, "abcdefghijklmnop"s,
+                               "abcdefgXijklmnop"s, "abcdefghXjklmnop"s, std::string(15, 'x'), std::string(9, 'x')};
   const RunKey key;
   std::set<uint64_t> hashes;
   for (const std::string& word : words) hashes.insert(key.ofBytes(word));

@@ -60,6 +60,36 @@ TEST(SlotsByKey, FindsWhatWasFiledThroughEveryGrowth) {
   }
 }
 
+// findOrAdd files a slot only when no slot it accepts is filed under the
+// key, as find and then add would, through the table's growths; the keys
+// repeat, some whole and some only in the bits an entry keeps.
+TEST(SlotsByKey, FindOrAddFilesOnlyWhatFindDoesNotFind) {
+  for (const int64_t slotCount : {int64_t{1} << 20, int64_t{1} << 58}) {
+    SCOPED_TRACE(std::to_string(slotCount) + " slots");
+    std::mt19937_64 random(slotCount + 1);
+    std::vector<uint64_t> keyOfSlot;
+    SlotsByKey table;
+    table.reset(slotCount, 0);
+    std::map<uint64_t, int64_t> firstOfKey;
+    const auto keyOf = [&](int64_t other) { return keyOfSlot[other]; };
+    for (int64_t slot = 0; slot < 20000; ++slot) {
+      uint64_t key = random();
+      if (slot % 4 == 3) key = keyOfSlot[random() % keyOfSlot.size()];
+      // The same high bits as an earlier key, another low bit: a different key.
+      if (slot % 4 == 2) key = keyOfSlot[random() % keyOfSlot.size()] ^ 1;
+      keyOfSlot.push_back(key);
+      const int64_t found = table.findOrAdd(key, slot, [&](int64_t other) { return keyOfSlot[other] == key; }, keyOf);
+      const auto first = firstOfKey.find(key);
+      ASSERT_EQ(found, first == firstOfKey.end() ? -1 : first->second) << "slot " << slot;
+      if (found < 0) firstOfKey.emplace(key, slot);
+    }
+    EXPECT_EQ(table.size(), static_cast<int64_t>(firstOfKey.size()));
+    for (const auto& [key, slot] : firstOfKey) {
+      ASSERT_EQ(table.find(key, [&](int64_t other) { return keyOfSlot[other] == key; }), slot);
+    }
+  }
+}
+
 TEST(SlotsByKey, ResettingEmptiesItWithRoomForWhatIsExpected) {
   SlotsByKey table;
   table.reset(1 << 13, 0);

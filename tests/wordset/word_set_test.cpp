@@ -422,6 +422,82 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
   }
 }
 
+// What probing the set's slots one by one from the word's home finds: the
+// slot that holds it, or -1 - the empty slot where the walk stops.
+int64_t plainWalk(const HashSet& s, const std::string& word) {
+  const HashCode code = storedCodeOf(word);
+  for (int64_t slot = code & (capacity(s) - 1);; slot = (slot + 1) % capacity(s)) {
+    if (!isFilled(s.data[slot].code)) return -1 - slot;
+    if (s.data[slot].code == code && s.data[slot].word.view() == word) return slot;
+  }
+}
+
+// Both lookups give the plain walk's answer for every word the set holds.
+void expectEveryWordFoundAsThePlainWalkFindsIt(const HashSet& s) {
+  for (const auto& [slot, word] : filledSlots(s)) {
+    HashCode hc = 0;
+    ASSERT_EQ(rawGet(s, word, hc), plainWalk(s, word)) << "word " << ::testing::PrintToString(word);
+    ASSERT_EQ(rawGetKnownHC(s, word, hc), plainWalk(s, word));
+  }
+}
+
+TEST(WordSet, KeepsTheAidsRightThroughManyGrowthsAndARawInsertionAfterThem) {
+  // Words of a few crowded codes mixed with well-spread ones: at each
+  // growth some words move from far past their home to near it and others
+  // the other way. After every growth the lookups answer as the plain
+  // model does, for the words held and for absent ones; then a raw
+  // insertion writes over a far word and over a near one, and every word
+  // the set holds is looked up as the plain walk finds it, also after the
+  // set has grown again.
+  const std::vector<std::string> crowded = shuffledWordsOfCodes(8, 600);
+  const std::vector<std::string> words = [&] {
+    std::vector<std::string> mixed;
+    for (size_t i = 0; i < crowded.size(); ++i) {
+      mixed.push_back(crowded[i]);
+      if (i % 2 == 0) mixed.push_back(numberedWord(static_cast<int>(i)));
+    }
+    return mixed;
+  }();
+  const std::vector<std::string> absent = {"absent", numberedWord(-1), wordsOfOneCode(301, 99).back()};
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(nameOf(route));
+    HashSet s = initHashSet(64);
+    testing::ReferenceSet model(64);
+    int growths = 0;
+    for (size_t first = 0; first < words.size(); first += 50) {
+      const int64_t before = capacity(s);
+      addAlike(s, model, {words.begin() + first, words.begin() + std::min(words.size(), first + 50)}, route);
+      if (capacity(s) == before || !s.aids.has_value()) continue;
+      ++growths;
+      ASSERT_EQ(filledSlots(s), model.slots());
+      for (const auto* list : {&words, &absent}) {
+        for (const std::string& word : *list) {
+          HashCode hc = 0;
+          ASSERT_EQ(rawGet(s, word, hc), model.lookUp(word)) << "word " << ::testing::PrintToString(word);
+        }
+      }
+    }
+    EXPECT_GE(growths, 3) << "the set should grow several times with its aids kept";
+    const int64_t mask = capacity(s) - 1;
+    for (const bool far : {true, false}) {
+      int64_t over = -1;
+      for (const auto& [slot, word] : filledSlots(s)) {
+        if ((distanceFromHome(s.data[slot].code, slot, mask) >= kNearSlots) == far) over = slot;
+      }
+      ASSERT_GE(over, 0);
+      const std::string replaced(s.data[over].word.view());
+      const std::string word = far ? crowded.front() + "!" : "stranger";
+      rawInsert(s, s.data, s.words.store(word), storedCodeOf(word), over);
+      HashCode hc = 0;
+      EXPECT_LT(rawGet(s, replaced, hc), 0) << "the word written over is gone";
+      expectEveryWordFoundAsThePlainWalkFindsIt(s);
+    }
+    const int64_t before = capacity(s);
+    for (int n = 0; capacity(s) == before; ++n) incl(s, "after" + std::to_string(n));
+    expectEveryWordFoundAsThePlainWalkFindsIt(s);
+  }
+}
+
 TEST(WordSet, SetsUpTheLookupAidsFromTheSlotsOnceLookupsHaveWalkedLongRuns) {
   // Words of one code share their home, so each new one walks the whole
   // run, which wraps round from the last slot; the set grows midway.
