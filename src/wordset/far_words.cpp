@@ -26,10 +26,10 @@ void prefetchBytes(StoredWord word) {
 }  // namespace
 
 void FarWords::reset(int64_t slotCount) {
-  byCode_.reset(slotCount, 2 * byCode_.size());
+  byCode_.reset(slotCount, byCode_.size());
   const int64_t byBytes = byBytes_.size() + static_cast<int64_t>(waiting_.size());
-  byBytes_.reset(slotCount, 2 * byBytes);
-  // About as many wait to be filed by their bytes after a growth.
+  byBytes_.reset(slotCount, byBytes);
+  // About as many come back after a growth.
   waiting_.clear();
   waiting_.reserve(static_cast<size_t>(byBytes));
   crowds_.reset(slotCount, crowds_.size());

@@ -52,11 +52,9 @@ inline bool looksCrowded(const SlotArray& data, HashCode code) noexcept {
 
 class FarWords {
  public:
-  // None filed, for a slot array of slotCount slots. Twice as many words
-  // as are filed now fit before the tables first grow: after a growth of
-  // the slot array about as many come back, and the set doubles before the
-  // next growth, which brings about as many again; a table that doubled in
-  // between would place all its entries again.
+  // None filed, for a slot array of slotCount slots. As many words as are
+  // filed now fit before the tables first grow: after a growth of the slot
+  // array about as many come back, and more follow.
   void reset(int64_t slotCount);
 
   // Ask the processor to fetch where a search begins: for a word's code,
