@@ -13,12 +13,14 @@ bool fitsShared(int64_t bytes) { return bytes <= static_cast<int64_t>(kSharedTex
 
 // The pages a text of its own takes for so many bytes: a large one ends on
 // a whole huge page, since the last part of a huge page, faulted in 4 KiB
-// at a time, costs far more than zeroing the rest of it (up to 2 MiB of a
-// text that lies on huge pages anyway).
+// at a time, costs far more than zeroing the rest of it; but only where
+// that adds at most a quarter to the text, so that many texts just past a
+// huge page do not take twice their size.
 size_t pagesFor(int64_t bytes) {
   const auto huge = static_cast<int64_t>(kHugePageBytes);
   if (bytes < huge) return static_cast<size_t>(bytes);
-  return static_cast<size_t>(checkedAdd(bytes, huge - 1) / huge * huge);
+  const int64_t whole = checkedAdd(bytes, huge - 1) / huge * huge;
+  return static_cast<size_t>((whole - bytes) * 4 <= bytes ? whole : bytes);
 }
 
 }  // namespace

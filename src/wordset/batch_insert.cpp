@@ -63,7 +63,10 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
       wraps ? nearCodesOf([&](int64_t k) -> const Slot& { return s.data[probe.slotAfter(k)]; }, hc)
             : nearCodesInRow(&s.data[probe.slot()], hc);
   if (near.sameCode != 0) {
-    if (s.aids && std::popcount(near.sameCode) >= kCrowd) {
+    // Two or more of the slots hold the code (popcount is a library call
+    // on the processors every x86-64 binary must run on).
+    static_assert(kCrowd == 2, "a crowd is two words of the code");
+    if (s.aids && (near.sameCode & (near.sameCode - 1)) != 0) {
       s.aids->far.prefetch(hc);
       s.aids->far.prefetchAmongItsCode(next.word);
       const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());

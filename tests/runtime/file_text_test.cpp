@@ -92,7 +92,8 @@ TEST(FileText, TextsGrownSideBySideKeepTheirBytesFromSharedToOwnPages) {
 }
 
 TEST(FileText, ReleasingSpareRoomKeepsTheBytesAndLetsTheNextTextFollow) {
-  const size_t kSizes[] = {0, 1, 3999, 4001, kSharedTextLimit, kSharedTextLimit + 1, 300000, (size_t{2} << 20) + 4001};
+  const size_t kSizes[] = {0, 1, 3999, 4001, kSharedTextLimit, kSharedTextLimit + 1, 300000,
+                          (size_t{2} << 20) + 4001, (size_t{7} << 20) + 4001};
   for (size_t size : kSizes) {
     FileText text;
     const std::string content = patterned(size, 3);
