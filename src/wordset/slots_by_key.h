@@ -1,6 +1,6 @@
 // Slot numbers filed under 64-bit keys from a keyed hash: a table with open
-// addressing and linear probing, doubled whenever it would be more than half
-// full, so its size follows what it holds. An entry is one 64-bit word, the
+// addressing and linear probing, doubled whenever it would be more than
+// three quarters full, so its size follows what it holds. An entry is one 64-bit word, the
 // key's high bits above the slot number plus one; 0 marks a free entry. The
 // key's bits kept in an entry only filter: whoever asks confirms each slot
 // they let through.
@@ -74,14 +74,19 @@ class SlotsByKey {
 
   // A table of length entries, none used, for the same slot numbers.
   SlotsByKey emptyCopy(uint64_t length) const;
-  // The table length that holds entries at most half full.
+  // The table length that holds entries at most half full. Made for the
+  // words filed again after a growth of the set, a table then takes half as
+  // many again before it doubles, and often all that come before the next
+  // growth, about as many again.
   static uint64_t lengthFor(int64_t entries);
   void place(uint64_t key, int64_t slot) noexcept;
 
-  // Doubles the table if one more entry would make it more than half full.
+  // Doubles the table if one more entry would make it more than three
+  // quarters full. (Entries are one word each, so a search past a few more
+  // of them mostly stays in its cache line.)
   template <typename KeyOf>
   void makeRoomForOneMore(KeyOf keyOf) {
-    if (2 * (count_ + 1) <= static_cast<int64_t>(length_)) return;
+    if (4 * (count_ + 1) <= 3 * static_cast<int64_t>(length_)) return;
     SlotsByKey larger = emptyCopy(length_ == 0 ? kFirstLength : 2 * length_);
     // An entry keeps the top bits of its key that choose its place in the
     // larger table, unless the slot numbers leave too few of them.
