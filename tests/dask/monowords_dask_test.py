@@ -260,6 +260,44 @@ class MonowordsDaskTest(unittest.TestCase):
         self.assertEqual(got[2], b"", "nothing on standard error after a normal run")
 
 
+class GivenUpSchedulerTest(unittest.TestCase):
+    """The driver's last resort, should a wait on a cluster whose scheduler
+    the client has given up never end: run on a stand-in client."""
+
+    SCRIPT = """
+import importlib.machinery, importlib.util, sys, threading, time
+loader = importlib.machinery.SourceFileLoader("driver", sys.argv[1])
+spec = importlib.util.spec_from_loader("driver", loader)
+driver = importlib.util.module_from_spec(spec)
+loader.exec_module(driver)
+driver.GIVEN_UP_GRACE_SECONDS = 0.5
+class Client:
+    status = sys.argv[2]
+left_cluster = threading.Event()
+threading.Thread(target=driver.end_run_if_waits_outlive_the_scheduler, args=(Client(), left_cluster),
+                 daemon=True).start()
+time.sleep(float(sys.argv[3]))
+left_cluster.set()
+time.sleep(1)
+"""
+
+    def outcome(self, status, seconds_in_cluster):
+        process = subprocess.run([sys.executable, "-c", self.SCRIPT, MONOWORDS_DASK, status, str(seconds_in_cluster)],
+                                 capture_output=True, timeout=RUN_TIMEOUT)
+        return process.returncode, process.stderr
+
+    def test_a_wait_that_outlives_a_given_up_scheduler_ends_the_run_with_one_report(self):
+        for status in ("closing", "closed"):
+            returncode, stderr = self.outcome(status, 5)
+            self.assertEqual(returncode, 1, status)
+            self.assertEqual(stderr.count(b"\n"), 1, stderr)
+            self.assertTrue(stderr.startswith(b"monowords-dask: the scheduler was lost"), stderr)
+
+    def test_a_run_that_leaves_the_cluster_in_time_is_left_alone(self):
+        for status, seconds in (("running", 2), ("connecting", 2), ("closed", 0.1)):
+            self.assertEqual(self.outcome(status, seconds), (0, b""), status)
+
+
 class ClusterFailureTest(unittest.TestCase):
     """A cluster that loses a part in the middle of a run."""
 
