@@ -41,10 +41,7 @@ SlotsByKey SlotsByKey::emptyCopy(uint64_t length) const {
 }
 
 void SlotsByKey::place(uint64_t key, int64_t slot) noexcept {
-  uint64_t at = key >> shift_;
-  while (entries()[at] != 0) at = (at + 1) & (length_ - 1);
-  entries()[at] = (key & tagMask_) | static_cast<uint64_t>(slot + 1);
-  ++count_;
+  fill(searchFor(key, [](int64_t) { return false; }), key, slot);
 }
 
 }  // namespace monowords::wordset

@@ -1,9 +1,9 @@
 // Slot numbers filed under 64-bit keys from a keyed hash: a table with open
 // addressing and linear probing, doubled whenever it would be more than
-// three quarters full, so its size follows what it holds. An entry is one 64-bit word, the
-// key's high bits above the slot number plus one; 0 marks a free entry. The
-// key's bits kept in an entry only filter: whoever asks confirms each slot
-// they let through.
+// three quarters full, so its size follows what it holds. An entry is one
+// 64-bit word, the key's high bits above the slot number plus one; 0 marks
+// a free entry. The key's bits kept in an entry only filter: whoever asks
+// confirms each slot they let through.
 #pragma once
 
 #include <bit>
@@ -25,12 +25,8 @@ class SlotsByKey {
   template <typename Accepts>
   int64_t find(uint64_t key, Accepts accepts) const {
     if (count_ == 0) return -1;
-    const uint64_t tag = key & tagMask_;
-    for (uint64_t at = key >> shift_;; at = (at + 1) & (length_ - 1)) {
-      const uint64_t entry = entries()[at];
-      if (entry == 0) return -1;
-      if ((entry & tagMask_) == tag && accepts(slotOf(entry))) return slotOf(entry);
-    }
+    const uint64_t entry = searchFor(key, accepts);
+    return entry == 0 ? -1 : slotOf(entry);
   }
 
   // Files slot, one below the slotCount of reset, under key. keyOf(slot)
@@ -46,17 +42,10 @@ class SlotsByKey {
   template <typename Accepts, typename KeyOf>
   int64_t findOrAdd(uint64_t key, int64_t slot, Accepts accepts, KeyOf keyOf) {
     makeRoomForOneMore(keyOf);
-    const uint64_t tag = key & tagMask_;
-    for (uint64_t at = key >> shift_;; at = (at + 1) & (length_ - 1)) {
-      uint64_t& entry = entries()[at];
-      if (entry == 0) {
-        // The search stops where place would put the slot.
-        entry = tag | static_cast<uint64_t>(slot + 1);
-        ++count_;
-        return -1;
-      }
-      if ((entry & tagMask_) == tag && accepts(slotOf(entry))) return slotOf(entry);
-    }
+    uint64_t& entry = searchFor(key, accepts);
+    if (entry != 0) return slotOf(entry);
+    fill(entry, key, slot);
+    return -1;
   }
 
   // Asks the processor to fetch the entry where a search for key begins.
@@ -80,6 +69,23 @@ class SlotsByKey {
   // growth, about as many again.
   static uint64_t lengthFor(int64_t entries);
   void place(uint64_t key, int64_t slot) noexcept;
+
+  // The one search of the table: the entry of the first slot filed under
+  // key that accepts(slot) confirms, or the free entry where the search
+  // stops, which is where key's slot goes.
+  template <typename Accepts>
+  uint64_t& searchFor(uint64_t key, Accepts accepts) const {
+    const uint64_t tag = key & tagMask_;
+    for (uint64_t at = key >> shift_;; at = (at + 1) & (length_ - 1)) {
+      uint64_t& entry = entries()[at];
+      if (entry == 0 || ((entry & tagMask_) == tag && accepts(slotOf(entry)))) return entry;
+    }
+  }
+  // Files slot under key in entry, a free one.
+  void fill(uint64_t& entry, uint64_t key, int64_t slot) noexcept {
+    entry = (key & tagMask_) | static_cast<uint64_t>(slot + 1);
+    ++count_;
+  }
 
   // Doubles the table if one more entry would make it more than three
   // quarters full. (Entries are one word each, so a search past a few more

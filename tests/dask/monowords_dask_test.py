@@ -265,10 +265,9 @@ class GivenUpSchedulerTest(unittest.TestCase):
     the client has given up never end: run on a stand-in client."""
 
     SCRIPT = """
-import importlib.machinery, importlib.util, sys, threading, time
+import importlib.machinery, sys, threading, time, types
 loader = importlib.machinery.SourceFileLoader("driver", sys.argv[1])
-spec = importlib.util.spec_from_loader("driver", loader)
-driver = importlib.util.module_from_spec(spec)
+driver = types.ModuleType(loader.name)
 loader.exec_module(driver)
 driver.GIVEN_UP_GRACE_SECONDS = 0.5
 class Client:
