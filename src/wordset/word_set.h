@@ -107,7 +107,9 @@ template <typename Frames = FreshWordFrames>
   const LookupAids* const aids = s.aids ? &*s.aids : nullptr;
   MW_AT(); Probe probe(hc, runtime::checkedSub(length, 1));
   // Once kept, the aids answer for the whole walk, the near slots included.
-  if (aids != nullptr) return aids->find(s.data, probe, word, hc);
+  // They get a copy of the probe: a probe whose address is taken lives in
+  // memory, and the walk below would store and load it at every step.
+  if (aids != nullptr) return aids->find(s.data, Probe(probe), word, hc);
   for (;;) {
     const Slot& slot = slots[probe.slot()];
     const bool empty = !isFilled(slot.code, frames.isFilled);
