@@ -86,7 +86,7 @@ template <typename FrameAs = runtime::FreshFrame>
 }
 
 HashSet initHashSet(int64_t initialSize);
-void init(HashSet& s, int64_t initialSize);
+[[gnu::noinline]] void init(HashSet& s, int64_t initialSize);
 
 // The code the set stores for a word of this hash: the hash, with 0 replaced.
 inline HashCode storedCodeOfHash(HashCode hc) { return hc == 0 ? kZeroHashReplacement : hc; }
@@ -171,11 +171,11 @@ template <Into into = Into::anySlot, AidsKept aidsKept = AidsKept::askTheSet, ty
 }
 
 // Doubles the capacity and places every word again under its stored code.
-void enlarge(HashSet& s);
+[[gnu::noinline]] void enlarge(HashSet& s);
 
 // Sets the lookup aids up for the slots as they are, once the lookups have
 // spent their allowance for walks.
-void keepAids(HashSet& s);
+[[gnu::noinline]] void keepAids(HashSet& s);
 
 // A word on its way into the set, hashed already: code is storedCodeOf(word).
 // A lasting word's bytes stay where they are for as long as the set lives,
