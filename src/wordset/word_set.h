@@ -103,6 +103,10 @@ template <typename Frames = FreshWordFrames>
   MW_FRAME_AS(frames.rawGetKnownHC, kRawGetKnownHCSite);
   const int64_t length = s.data.size();
   if (length == 0) return -1;
+  // A slot array's length is never negative. Told so, the compiler sees
+  // that the mask is too, so that no step of the walk can overflow, and
+  // leaves out the branches of those checks.
+  if (length < 0) __builtin_unreachable();
   const Slot* const slots = s.data.begin();
   const LookupAids* const aids = s.aids ? &*s.aids : nullptr;
   MW_AT(); Probe probe(hc, runtime::checkedSub(length, 1));
