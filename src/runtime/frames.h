@@ -53,7 +53,9 @@ namespace detail {
 // on its own or one of a batch.
 class FrameScope {
  public:
-  explicit FrameScope(const FrameSite& site) noexcept : frame_{frameHead, &site, 0} { detail::linkFrame(frame_); }
+  explicit FrameScope(const FrameSite& site, int64_t line = 0) noexcept : frame_{frameHead, &site, line} {
+    detail::linkFrame(frame_);
+  }
   [[gnu::always_inline]] ~FrameScope() { detail::unlinkFrame(frame_); }
   FrameScope(const FrameScope&) = delete;
   FrameScope& operator=(const FrameScope&) = delete;
@@ -112,12 +114,12 @@ class KeptFrame : public StoredFrame {
 // fresh frame; its line starts at 0 again.
 class KeptFrameScope {
  public:
-  explicit KeptFrameScope(KeptFrame& kept) noexcept : frame_(kept.frame_), previous_(frameHead) {
+  explicit KeptFrameScope(KeptFrame& kept, int64_t line = 0) noexcept : frame_(kept.frame_), previous_(frameHead) {
     // Its caller is almost always the one of the run before: the link is
     // written only when it changes, so that no run waits on the store of
     // the run before it, and leaving writes the head found here.
     if (frame_.previous != previous_) [[unlikely]] frame_.previous = previous_;
-    frame_.line = 0;
+    frame_.line = line;
     detail::linkFrame(frame_);
   }
   [[gnu::always_inline]] ~KeptFrameScope() { detail::unlinkFrame(frame_, previous_); }
@@ -146,10 +148,10 @@ class ChainedFrame : public StoredFrame {
 // leaves a fresh frame; its line starts at 0 again.
 class ChainedFrameScope {
  public:
-  explicit ChainedFrameScope(ChainedFrame& chained) noexcept : frame_(chained.frame_) {
+  explicit ChainedFrameScope(ChainedFrame& chained, int64_t line = 0) noexcept : frame_(chained.frame_) {
     // Run under another caller, it would cut that caller out of the chain.
     assert(frameHead == frame_.previous && "a chained frame runs under another caller");
-    frame_.line = 0;
+    frame_.line = line;
     detail::linkFrame(frame_);
   }
   [[gnu::always_inline]] ~ChainedFrameScope() { detail::unlinkFrame(frame_); }
@@ -174,20 +176,24 @@ class HeldFrame {
   FrameScope scope_;
 };
 
-// The frame that a run records its lines in, had as the policy says. A
-// kept, chained or held frame must have been made for the procedure that
-// runs in it.
-inline FrameScope enterFrame(FreshFrame, const FrameSite& site) noexcept { return FrameScope(site); }
-inline KeptFrameScope enterFrame(KeptFrame& kept, [[maybe_unused]] const FrameSite& site) noexcept {
+// The frame that a run records its lines in, had as the policy says, at
+// the line given (0: none yet). A kept, chained or held frame must have
+// been made for the procedure that runs in it.
+inline FrameScope enterFrame(FreshFrame, const FrameSite& site, int64_t line = 0) noexcept {
+  return FrameScope(site, line);
+}
+inline KeptFrameScope enterFrame(KeptFrame& kept, [[maybe_unused]] const FrameSite& site, int64_t line = 0) noexcept {
   assert(kept.site() == &site && "a kept frame runs another procedure");
-  return KeptFrameScope(kept);
+  return KeptFrameScope(kept, line);
 }
-inline ChainedFrameScope enterFrame(ChainedFrame& chained, [[maybe_unused]] const FrameSite& site) noexcept {
+inline ChainedFrameScope enterFrame(ChainedFrame& chained, [[maybe_unused]] const FrameSite& site,
+                                    int64_t line = 0) noexcept {
   assert(chained.site() == &site && "a kept frame runs another procedure");
-  return ChainedFrameScope(chained);
+  return ChainedFrameScope(chained, line);
 }
-inline HeldFrame& enterFrame(HeldFrame& held, [[maybe_unused]] const FrameSite& site) noexcept {
+inline HeldFrame& enterFrame(HeldFrame& held, [[maybe_unused]] const FrameSite& site, int64_t line = 0) noexcept {
   assert(held.site() == &site && "a held frame runs another procedure");
+  held.setLine(line);
   return held;
 }
 
@@ -201,6 +207,14 @@ inline HeldFrame& enterFrame(HeldFrame& held, [[maybe_unused]] const FrameSite& 
 // Enters the frame of the enclosing procedure, whose site is given, as the
 // policy says (see FreshFrame).
 #define MW_FRAME_AS(policy, site) auto&& mwFrame_ = ::monowords::runtime::enterFrame(policy, site)
+
+// The same with the line it stands on recorded as the frame is entered, for
+// a procedure whose first statement records its line. It is written at the
+// start of that statement's line, in place of its MW_AT(),
+//   MW_FRAME_AS_AT(frameAs, kIsFilledSite); return hc != 0;
+// so that entering writes the line once, where entering at line 0 and then
+// recording the line are two stores that the fences between them keep apart.
+#define MW_FRAME_AS_AT(policy, site) auto&& mwFrame_ = ::monowords::runtime::enterFrame(policy, site, __LINE__)
 
 // Records the line it stands on in the enclosing procedure's frame. It is
 // written at the start of the line of the statement it marks,

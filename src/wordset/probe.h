@@ -28,8 +28,7 @@ inline constexpr runtime::FrameSite kNextTrySite{"nextTry", __FILE__};
 // is had as frameAs says.
 template <typename FrameAs = runtime::FreshFrame>
 [[gnu::always_inline]] inline int64_t nextTry(int64_t h, int64_t maxHash, FrameAs&& frameAs = {}) {
-  MW_FRAME_AS(frameAs, kNextTrySite);
-  MW_AT(); return runtime::checkedAdd(h, 1) & maxHash;
+  MW_FRAME_AS_AT(frameAs, kNextTrySite); return runtime::checkedAdd(h, 1) & maxHash;
 }
 
 class Probe {

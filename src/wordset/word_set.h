@@ -71,16 +71,14 @@ struct ChainedWordFrames {
 
 template <typename FrameAs = runtime::FreshFrame>
 [[gnu::always_inline]] inline bool isFilled(HashCode hc, FrameAs&& frameAs = {}) {
-  MW_FRAME_AS(frameAs, kIsFilledSite);
-  MW_AT(); return hc != 0;
+  MW_FRAME_AS_AT(frameAs, kIsFilledSite); return hc != 0;
 }
 
 // True when a set of this capacity holding count words must grow before it
 // stores another.
 template <typename FrameAs = runtime::FreshFrame>
 [[gnu::always_inline]] inline bool mustRehash(int64_t length, int64_t counter, FrameAs&& frameAs = {}) {
-  MW_FRAME_AS(frameAs, kMustRehashSite);
-  MW_AT(); MW_ASSERT(length > counter);
+  MW_FRAME_AS_AT(frameAs, kMustRehashSite); MW_ASSERT(length > counter);
   MW_AT(); return runtime::checkedMul(length, 2) < runtime::checkedMul(counter, 3) ||
                   runtime::checkedSub(length, counter) < 4;
 }
@@ -145,8 +143,7 @@ enum class AidsKept { askTheSet, yes, no };
 template <Into into = Into::anySlot, AidsKept aidsKept = AidsKept::askTheSet, typename FrameAs = runtime::FreshFrame>
 [[gnu::always_inline]] inline void rawInsert(HashSet& s, SlotArray& data, StoredWord word, HashCode hc, int64_t index,
                                              FrameAs&& frameAs = {}) {
-  MW_FRAME_AS(frameAs, kRawInsertSite);
-  MW_AT(); if (data.empty()) {
+  MW_FRAME_AS_AT(frameAs, kRawInsertSite); if (data.empty()) {
     MW_AT(); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
     MW_AT(); init(s, defaultInitialSize);
   }
