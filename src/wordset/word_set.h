@@ -96,7 +96,7 @@ inline HashCode storedCodeOf(std::string_view word) { return storedCodeOfHash(ha
 // which the search stopped; -1 when the set has no slots. Until the aids are
 // kept, the probing walks the whole run; then they answer for all of it.
 template <typename Frames = FreshWordFrames>
-[[gnu::always_inline]] inline int64_t rawGetKnownHC(const HashSet& s, std::string_view word, HashCode hc,
+[[gnu::always_inline]] inline int64_t rawGetKnownHC(const HashSet& s, const std::string_view& word, HashCode hc,
                                                     Frames&& frames = {}) {
   MW_FRAME_AS(frames.rawGetKnownHC, kRawGetKnownHCSite);
   const int64_t length = s.data.size();
@@ -194,7 +194,7 @@ struct KnownWord {
 template <bool codeKnown, typename Frames>
 [[gnu::always_inline]] inline void inclWord(HashSet& s, const KnownWord& known, Frames&& frames) {
   MW_FRAME_AS(frames.incl, kInclSite);
-  const std::string_view word = known.word;
+  const std::string_view& word = known.word;
   HashCode hc = known.code;
   if (s.data.empty()) {
     MW_AT(); MW_ASSERT(isPowerOfTwo(defaultInitialSize));
