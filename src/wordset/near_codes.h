@@ -1,7 +1,7 @@
 // What the four slots from a word's home say about its lookup before it
 // runs: which of them hold a word of its code, and whether all of them are
 // filled. The batch asks it for every word it adds, to fetch what the lookup
-// will read; on x86-64 the four codes are compared two at a time.
+// will read; on x86-64 the four codes are compared all at once.
 #pragma once
 
 #include <cstddef>
@@ -41,19 +41,21 @@ NearCodes nearCodesOf(SlotAt&& slotAt, HashCode hc) {
 inline NearCodes nearCodesInRow(const Slot* first, HashCode hc) {
 #if defined(__x86_64__)
   static_assert(sizeof(Slot) == 16 && offsetof(Slot, code) == 0, "a slot is its code and then its word");
-  const auto* row = reinterpret_cast<const __m128i*>(first);
-  const __m128i codes01 = _mm_unpacklo_epi64(_mm_loadu_si128(row), _mm_loadu_si128(row + 1));
-  const __m128i codes23 = _mm_unpacklo_epi64(_mm_loadu_si128(row + 2), _mm_loadu_si128(row + 3));
-  // Compared 32 bits at a time and packed to 16, code k's two halves give
-  // bits 4k to 4k + 3 of the byte mask: it matches when bits 4k and 4k + 2 do.
-  const auto matches = [&](__m128i value) {
-    const int halves = _mm_movemask_epi8(_mm_packs_epi32(_mm_cmpeq_epi32(codes01, value), _mm_cmpeq_epi32(codes23, value)));
-    return static_cast<unsigned>(halves & (halves >> 2)) & 0x1111u;
-  };
-  const unsigned same = matches(_mm_set1_epi64x(hc));
-  // Bits 0, 4, 8 and 12 to bits 12 to 15: the four products of the multiply
-  // that land there are one bit each, and no other product carries into them.
-  return {((same * 0x1248u) >> 12) & 0xFu, matches(_mm_setzero_si128()) == 0};
+  // SSE2 compares 32 bits at a time, so the four codes are gathered as two
+  // rows of halves, the low ones and the high ones, slot k in lane k: a
+  // code matches where both of its halves do, and is 0 where both are.
+  const auto* row = reinterpret_cast<const __m128*>(first);
+  const __m128 codes01 = _mm_shuffle_ps(_mm_loadu_ps(reinterpret_cast<const float*>(row)),
+                                        _mm_loadu_ps(reinterpret_cast<const float*>(row + 1)), _MM_SHUFFLE(1, 0, 1, 0));
+  const __m128 codes23 = _mm_shuffle_ps(_mm_loadu_ps(reinterpret_cast<const float*>(row + 2)),
+                                        _mm_loadu_ps(reinterpret_cast<const float*>(row + 3)), _MM_SHUFFLE(1, 0, 1, 0));
+  const __m128i lows = _mm_castps_si128(_mm_shuffle_ps(codes01, codes23, _MM_SHUFFLE(2, 0, 2, 0)));
+  const __m128i highs = _mm_castps_si128(_mm_shuffle_ps(codes01, codes23, _MM_SHUFFLE(3, 1, 3, 1)));
+  const __m128i code = _mm_cvtsi64_si128(hc);
+  const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(lows, _mm_shuffle_epi32(code, _MM_SHUFFLE(0, 0, 0, 0))),
+                                     _mm_cmpeq_epi32(highs, _mm_shuffle_epi32(code, _MM_SHUFFLE(1, 1, 1, 1))));
+  const __m128i empty = _mm_cmpeq_epi32(_mm_or_si128(lows, highs), _mm_setzero_si128());
+  return {static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same))), _mm_movemask_ps(_mm_castsi128_ps(empty)) == 0};
 #else
   return nearCodesOf([first](int64_t k) -> const Slot& { return first[k]; }, hc);
 #endif

@@ -19,7 +19,11 @@ class WalkAllowance {
   void earn(int64_t lookups) noexcept { left_ = std::min(left_ + kPerLookup * lookups, kMost); }
 
   // Takes the slots a lookup walked past the near ones: so many, if any.
-  void takePastNear(int64_t slots) noexcept { left_ -= std::max<int64_t>(slots, 0); }
+  // Most lookups walk no further than the near slots and leave the
+  // allowance as it is, without writing it.
+  void takePastNear(int64_t slots) noexcept {
+    if (slots > 0) [[unlikely]] left_ -= slots;
+  }
 
   bool spent() const noexcept { return left_ < 0; }
 
