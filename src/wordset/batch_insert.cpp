@@ -23,14 +23,24 @@ constexpr size_t kStoredWordsAhead = 8;
 constexpr int64_t kSlotsCompared = kNearCodeSlots;
 static_assert(kSlotsCompared == kCrowdSlots, "the slots compared are the ones that show a crowd");
 
+// The address so many bytes past a slot, as a hint for the processor only:
+// it may lie past the last slot, and a prefetch of it fetches nothing wrong.
+const void* bytesPast(const Slot* slot, size_t bytes) {
+  return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(slot) + bytes);
+}
+
 // The home slot and the three after it, which most lookups walk through and
 // which often reach into the next cache line, and the bit that says whether
-// the home slot is filled, which an insertion there sets.
+// the home slot is filled, which an insertion there sets. The three are
+// taken as the bytes after the home, not wrapped round to slot 0 past the
+// last one: that costs a few words of a growth's worth their fetch, and
+// every word the arithmetic of the wrap.
 void prefetchHomeSlot(const HashSet& s, HashCode hc) {
   if (s.data.empty()) return;
   const Probe probe(hc, s.data.size() - 1);
-  runtime::prefetchLine(&s.data[probe.slot()]);
-  runtime::prefetchLine(&s.data[probe.slotAfter(kSlotsCompared - 1)]);
+  const Slot* home = &s.data[probe.slot()];
+  runtime::prefetchLine(home);
+  runtime::prefetchLine(bytesPast(home, (kSlotsCompared - 1) * sizeof(Slot)));
   if (s.aids) s.aids->filled.prefetch(probe.slot());
 }
 
