@@ -15,9 +15,8 @@ namespace {
 constexpr size_t kFirstBlockSize = size_t{64} << 10;
 constexpr size_t kSecondBlockSize = runtime::kHugePageBytes;
 constexpr size_t kLargestBlockSize = size_t{4} << 20;
-// A word longer than this gets a block of its own, so a long word never
-// leaves most of a shared block unused.
-constexpr size_t kLargeRecord = kFirstBlockSize / 4;
+static_assert(WordArena::kLargeRecord == kFirstBlockSize / 4 && WordArena::kLargeRecord < StoredWord::kLongWord,
+              "a large record is a quarter of the first block, and a word short enough to be shared is not long");
 
 // How many bytes the length of a word takes, 7 bits a byte.
 size_t lengthBytesOf(uint64_t length) {
@@ -57,17 +56,34 @@ void copyBytes(char* to, const char* from, size_t size) {
   }
 }
 
+// User-space addresses on x86-64 and arm64 lie below 2^48 unless a mapping
+// asks for more, which this program never does; memory it could not refer
+// to is memory it cannot use.
+void checkReferable(const char* last) {
+  if ((reinterpret_cast<uintptr_t>(last) >> 48) != 0) [[unlikely]] runtime::raiseOutOfMem();
+}
+
+StoredWord referenceTo(const char* bytes, size_t lengthField) {
+  checkReferable(bytes);
+  return StoredWord::of(bytes, lengthField);
+}
+
 }  // namespace
 
+// A block is checked once, when it is mapped, so that no copy in it needs a
+// check of its own.
+char* WordArena::newBlock(size_t size) {
+  blocks_.emplace_back(size);
+  char* block = blocks_.back().get();
+  checkReferable(block + size - 1);
+  return block;
+}
+
 char* WordArena::reserve(size_t size) {
-  if (size > kLargeRecord) {
-    blocks_.emplace_back(size);
-    return blocks_.back().get();
-  }
+  if (size > kLargeRecord) return newBlock(size);
   if (size > room_) {
     if (nextBlockSize_ == 0) nextBlockSize_ = kFirstBlockSize;
-    blocks_.emplace_back(nextBlockSize_);
-    free_ = blocks_.back().get();
+    free_ = newBlock(nextBlockSize_);
     room_ = nextBlockSize_;
     nextBlockSize_ = nextBlockSize_ < kSecondBlockSize ? kSecondBlockSize : std::min(2 * nextBlockSize_, kLargestBlockSize);
   }
@@ -76,18 +92,6 @@ char* WordArena::reserve(size_t size) {
   room_ -= size;
   return place;
 }
-
-namespace {
-
-// User-space addresses on x86-64 and arm64 lie below 2^48 unless a mapping
-// asks for more, which this program never does; memory it could not refer
-// to is memory it cannot use.
-StoredWord referenceTo(const char* bytes, size_t lengthField) {
-  if ((reinterpret_cast<uintptr_t>(bytes) >> 48) != 0) [[unlikely]] runtime::raiseOutOfMem();
-  return StoredWord::of(bytes, lengthField);
-}
-
-}  // namespace
 
 std::string_view StoredWord::longWordAt(const char* record) noexcept {
   const auto* bytes = reinterpret_cast<const unsigned char*>(record);
@@ -101,16 +105,29 @@ std::string_view StoredWord::longWordAt(const char* record) noexcept {
 }
 
 StoredWord WordArena::store(std::string_view word) {
-  if (word.size() < StoredWord::kLongWord) [[likely]] {
+  // Most words are short and fit into the newest block, and are copied in
+  // place; the others are stored out of line.
+  if (word.size() <= room_ && word.size() <= kLargeRecord) [[likely]] {
+    char* place = free_;
+    free_ += word.size();
+    room_ -= word.size();
+    copyBytes(place, word.data(), word.size());
+    return StoredWord::of(place, word.size());
+  }
+  return storeInNewRoom(word);
+}
+
+StoredWord WordArena::storeInNewRoom(std::string_view word) {
+  if (word.size() < StoredWord::kLongWord) {
     char* place = reserve(word.size());
     copyBytes(place, word.data(), word.size());
-    return referenceTo(place, word.size());
+    return StoredWord::of(place, word.size());
   }
   const size_t lengthBytes = lengthBytesOf(word.size());
   char* place = reserve(lengthBytes + word.size());
   writeLength(reinterpret_cast<unsigned char*>(place), word.size());
   copyBytes(place + lengthBytes, word.data(), word.size());
-  return referenceTo(place, StoredWord::kLongWord);
+  return StoredWord::of(place, StoredWord::kLongWord);
 }
 
 StoredWord WordArena::keep(std::string_view word) {

@@ -74,6 +74,10 @@ static_assert(sizeof(StoredWord) == 8);
 
 class WordArena {
  public:
+  // A record longer than this gets a block of its own, so a long word never
+  // leaves most of a shared block unused.
+  static constexpr size_t kLargeRecord = size_t{16} << 10;
+
   // Copies the word and returns its reference.
   StoredWord store(std::string_view word);
 
@@ -82,7 +86,10 @@ class WordArena {
   StoredWord keep(std::string_view word);
 
  private:
+  // store for a word that does not fit into the room left in the newest block.
+  [[gnu::noinline]] StoredWord storeInNewRoom(std::string_view word);
   char* reserve(size_t size);
+  char* newBlock(size_t size);
 
   std::vector<runtime::PageRegion> blocks_;
   size_t nextBlockSize_ = 0;
