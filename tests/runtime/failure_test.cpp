@@ -188,6 +188,58 @@ TEST(HeldFrame, StaysTheHeadForARowOfRuns) {
   EXPECT_EQ(frameHead, caller);
 }
 
+// Runs a procedure that enters its frame as policy says at the line of its
+// first statement, twice, and a third time failing on that line: the frame
+// shows the line from the moment it is the head, also after the run before
+// left it at a later line, under the caller it is entered under, and the
+// failure's trace holds the line.
+template <typename Policy>
+void expectEnteredAtItsFirstLine(Policy& policy, const FrameSite& site, const Frame* expectedCaller) {
+  const Frame* caller = frameHead;
+  int64_t firstLine = 0;
+  auto piece = [&](bool fail) {
+    MW_FRAME_AS_AT(policy, site); firstLine = __LINE__; EXPECT_EQ(frameHead->line, firstLine); if (fail) raiseOverflow();
+    EXPECT_STREQ(frameHead->site->procname, site.procname);
+    EXPECT_EQ(frameHead->previous, expectedCaller);
+    MW_AT(); EXPECT_GT(frameHead->line, firstLine);
+  };
+  piece(false);
+  piece(false);
+  EXPECT_EQ(frameHead, caller);
+  Failure failure = failureOf([&] { piece(true); });
+  ASSERT_GE(failure.trace.size(), 2u);
+  const TraceEntry& entry = failure.trace[failure.trace.size() - 2];
+  EXPECT_STREQ(entry.procname, site.procname);
+  EXPECT_EQ(entry.line, firstLine);
+  EXPECT_EQ(frameHead, caller);
+}
+
+TEST(FrameScope, AFrameEnteredAtItsFirstLineShowsItFromTheStart) {
+  static constexpr FrameSite kSite{"piece", "piece.cpp"};
+  MW_FRAME("caller");
+  const Frame* caller = frameHead;
+  {
+    SCOPED_TRACE("fresh");
+    FreshFrame fresh;
+    expectEnteredAtItsFirstLine(fresh, kSite, caller);
+  }
+  {
+    SCOPED_TRACE("kept");
+    KeptFrame kept(kSite);
+    expectEnteredAtItsFirstLine(kept, kSite, caller);
+  }
+  {
+    SCOPED_TRACE("chained");
+    ChainedFrame chained(kSite);
+    expectEnteredAtItsFirstLine(chained, kSite, caller);
+  }
+  {
+    SCOPED_TRACE("held");
+    HeldFrame held(kSite);
+    expectEnteredAtItsFirstLine(held, kSite, caller);
+  }
+}
+
 TEST(Failure, KeepsAnEarlierTraceWhenRaisedAgain) {
   Failure first = failureOf(outer);
   Failure again = failureOf([&] {
