@@ -214,7 +214,9 @@ inline HeldFrame& enterFrame(HeldFrame& held, [[maybe_unused]] const FrameSite& 
 //   MW_FRAME_AS_AT(frameAs, kIsFilledSite); return hc != 0;
 // so that entering writes the line once, where entering at line 0 and then
 // recording the line are two stores that the fences between them keep apart.
-#define MW_FRAME_AS_AT(policy, site) auto&& mwFrame_ = ::monowords::runtime::enterFrame(policy, site, __LINE__)
+// A one-statement procedure refers to its frame nowhere else.
+#define MW_FRAME_AS_AT(policy, site) \
+  [[maybe_unused]] auto&& mwFrame_ = ::monowords::runtime::enterFrame(policy, site, __LINE__)
 
 // Records the line it stands on in the enclosing procedure's frame. It is
 // written at the start of the line of the statement it marks,
