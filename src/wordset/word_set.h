@@ -84,6 +84,9 @@ template <typename FrameAs = runtime::FreshFrame>
 }
 
 HashSet initHashSet(int64_t initialSize);
+// Out of line, as enlarge and keepAids are: they run a few dozen times in a
+// run, and inlined into the procedures that run for every word, they would
+// take registers from them.
 [[gnu::noinline]] void init(HashSet& s, int64_t initialSize);
 
 // The code the set stores for a word of this hash: the hash, with 0 replaced.
