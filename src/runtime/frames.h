@@ -111,7 +111,7 @@ class KeptFrame : public StoredFrame {
 };
 
 // One run in a KeptFrame, entered and left as FrameScope enters and leaves a
-// fresh frame; its line starts at 0 again.
+// fresh frame; its line starts again at 0, or at the line it is entered at.
 class KeptFrameScope {
  public:
   explicit KeptFrameScope(KeptFrame& kept, int64_t line = 0) noexcept : frame_(kept.frame_), previous_(frameHead) {
@@ -145,7 +145,8 @@ class ChainedFrame : public StoredFrame {
 };
 
 // One run in a ChainedFrame, entered and left as FrameScope enters and
-// leaves a fresh frame; its line starts at 0 again.
+// leaves a fresh frame; its line starts again at 0, or at the line it is
+// entered at.
 class ChainedFrameScope {
  public:
   explicit ChainedFrameScope(ChainedFrame& chained, int64_t line = 0) noexcept : frame_(chained.frame_) {

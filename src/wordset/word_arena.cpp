@@ -15,8 +15,10 @@ namespace {
 constexpr size_t kFirstBlockSize = size_t{64} << 10;
 constexpr size_t kSecondBlockSize = runtime::kHugePageBytes;
 constexpr size_t kLargestBlockSize = size_t{4} << 20;
-static_assert(WordArena::kLargeRecord == kFirstBlockSize / 4 && WordArena::kLargeRecord < StoredWord::kLongWord,
-              "a large record is a quarter of the first block, and a word short enough to be shared is not long");
+// A word longer than this gets a block of its own, so a long word never
+// leaves most of a shared block unused.
+constexpr size_t kLargeRecord = kFirstBlockSize / 4;
+static_assert(kLargeRecord < StoredWord::kLongWord, "a word short enough to share a block is never a long word");
 
 // How many bytes the length of a word takes, 7 bits a byte.
 size_t lengthBytesOf(uint64_t length) {

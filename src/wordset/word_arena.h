@@ -74,10 +74,6 @@ static_assert(sizeof(StoredWord) == 8);
 
 class WordArena {
  public:
-  // A record longer than this gets a block of its own, so a long word never
-  // leaves most of a shared block unused.
-  static constexpr size_t kLargeRecord = size_t{16} << 10;
-
   // Copies the word and returns its reference.
   StoredWord store(std::string_view word);
 
