@@ -4,7 +4,9 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/checked.h"
 #include "runtime/page_memory.h"
@@ -15,8 +17,24 @@ class MarkedSlots {
  public:
   MarkedSlots() noexcept = default;
   // length slots, none marked; fresh pages read as zeros.
-  explicit MarkedSlots(int64_t length)
-      : bits_(static_cast<size_t>(runtime::checkedMul((length + 63) / 64, int64_t{8}))), length_(length) {}
+  explicit MarkedSlots(int64_t length) : bits_(bytesFor(length)), length_(length) {}
+
+  // Makes the map length slots long, no shorter than it is, with no slot
+  // marked, as growth needs it. Its pages stay, so only the added ones are
+  // fresh: the marks of a large set fill every page of the map, and each
+  // growth would otherwise fault all of them in again.
+  void growUnmarked(int64_t length) {
+    const size_t bytes = bytesFor(length);
+    if (bits_.size() < runtime::kHugePageBytes && bytes >= runtime::kHugePageBytes) {
+      // A map of 2 MiB and more lies on huge pages; moved into one, small
+      // pages would stay small.
+      *this = MarkedSlots(length);
+      return;
+    }
+    if (length_ > 0) std::memset(bits_.get(), 0, bytesFor(length_));
+    if (bytes > bits_.size()) bits_.resize(bytes);
+    length_ = length;
+  }
 
   void mark(int64_t slot) noexcept { words()[slot / 64] |= uint64_t{1} << (slot % 64); }
   void unmark(int64_t slot) noexcept { words()[slot / 64] &= ~(uint64_t{1} << (slot % 64)); }
@@ -35,6 +53,10 @@ class MarkedSlots {
   }
 
  private:
+  static size_t bytesFor(int64_t length) {
+    return static_cast<size_t>(runtime::checkedMul((length + 63) / 64, int64_t{8}));
+  }
+
   uint64_t* words() const noexcept { return reinterpret_cast<uint64_t*>(bits_.get()); }
 
   runtime::PageRegion bits_;

@@ -191,7 +191,7 @@ template <bool inPlace, bool aidsKept>
     MW_AT(); old = SlotArray(length);
     std::swap(old, s.data);
   }
-  s.marked = MarkedSlots(length);
+  s.marked.growUnmarked(length);
   // The map of filled slots that growth takes the new slots from becomes
   // the aids' own where they are kept.
   FilledSlots placed(length);
