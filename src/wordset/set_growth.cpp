@@ -2,6 +2,8 @@
 // again under its stored code, in ascending order of its old slot, which
 // decides who comes first when two words meet.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,10 @@ constexpr int64_t kFarWordsAhead = 16;
 // Growth from a new array hands back the old array's memory in steps of
 // this many slots (one huge page).
 constexpr int64_t kReleaseStep = static_cast<int64_t>(runtime::kHugePageBytes / sizeof(Slot));
+
+// Growth looks at the old slots this many at a time, a bit for each.
+constexpr int64_t kSlotsAtATime = 64;
+static_assert(kReleaseStep % kSlotsAtATime == 0, "the old array is handed back at the end of a run of slots");
 
 // The run of filled slots that wraps round from the last slot to slot 0:
 // how many of its slots lie from slot 0 on, and how long it is in all,
@@ -86,12 +92,21 @@ template <bool inPlace, bool aidsKept>
   // can be written last (see below); elsewhere writtenLastKnown drops the
   // tests for it from the loop, which runs for every old slot.
   const auto placeSlots = [&](auto writtenLastKnown, int64_t begin, int64_t end) __attribute__((always_inline)) {
-    for (int64_t i = begin; i < end; ++i) {
-      const Slot slot = from[i];
-      if (aidsKept && slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
-        prefetchFarWordAhead(*far, from, oldLength, i);
+    for (int64_t chunk = begin; chunk < end; chunk += kSlotsAtATime) {
+      const int64_t chunkEnd = std::min(chunk + kSlotsAtATime, end);
+      // isFilled runs for every old slot of the chunk, and then the words of
+      // the filled ones are placed: a loop over the filled slots, unlike a
+      // test per slot, does not keep missing which way the next slot goes.
+      uint64_t filled = 0;
+      for (int64_t i = chunk; i < chunkEnd; ++i) {
+        filled |= uint64_t{isFilled(from[i].code, isFilledFrame)} << (i - chunk);
       }
-      if (isFilled(slot.code, isFilledFrame)) {
+      for (; filled != 0; filled &= filled - 1) {
+        const int64_t i = chunk + std::countr_zero(filled);
+        const Slot slot = from[i];
+        if (aidsKept && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
+          prefetchFarWordAhead(*far, from, oldLength, i);
+        }
         if constexpr (inPlace) from[i] = Slot{};
         // The words are distinct, so probing for one stops at the first empty
         // slot from its home, which the map of filled slots shows at once.
@@ -131,9 +146,9 @@ template <bool inPlace, bool aidsKept>
           MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap, kAids>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
         }
       }
-      // The old slots below i are never read again, so their memory can go now.
+      // The old slots below chunkEnd are never read again, so their memory can go now.
       if constexpr (!inPlace) {
-        if ((i + 1) % kReleaseStep == 0) old.releaseBelow(i + 1);
+        if (chunkEnd % kReleaseStep == 0) old.releaseBelow(chunkEnd);
       }
     }
   };
