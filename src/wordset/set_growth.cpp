@@ -88,67 +88,86 @@ template <bool inPlace, bool aidsKept>
   // The home of the word placed last, and its slot, where the aids are kept.
   int64_t lastHome = -1;
   int64_t lastPlaced = 0;
-  // Places the words of the old slots from begin to end. Only some of them
-  // can be written last (see below); elsewhere writtenLastKnown drops the
-  // tests for it from the loop, which runs for every old slot.
-  const auto placeSlots = [&](auto writtenLastKnown, int64_t begin, int64_t end) __attribute__((always_inline)) {
-    for (int64_t chunk = begin; chunk < end; chunk += kSlotsAtATime) {
-      const int64_t chunkEnd = std::min(chunk + kSlotsAtATime, end);
-      // isFilled runs for every old slot of the chunk, and then the words of
-      // the filled ones are placed: a loop over the filled slots, unlike a
-      // test per slot, does not keep missing which way the next slot goes.
-      uint64_t filled = 0;
-      for (int64_t i = chunk; i < chunkEnd; ++i) {
-        filled |= uint64_t{isFilled(from[i].code, isFilledFrame)} << (i - chunk);
+  // Places the word of old slot i again. Only some words can be written
+  // last (see below); elsewhere writtenLastKnown drops the tests for it
+  // from the loop, which runs for every word.
+  const auto placeWord = [&](auto writtenLastKnown, int64_t i, const Slot slot) __attribute__((always_inline)) {
+    if constexpr (inPlace) from[i] = Slot{};
+    // The words are distinct, so probing for one stops at the first empty
+    // slot from its home, which the map of filled slots shows at once.
+    // After a word of the same home, every slot up to that word's is
+    // filled, so the search starts past it: in a set that keeps the aids,
+    // words of one code may come in long runs, which the map would be
+    // climbed for again and again.
+    const int64_t home = homeSlot(slot.code, mask);
+    const int64_t searchFrom = aidsKept && home == lastHome ? (lastPlaced + 1) & mask : home;
+    MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom(searchFrom);
+    if constexpr (aidsKept) {
+      lastHome = home;
+      lastPlaced = index;
+    }
+    // A word of the run that wraps round to old slot 0 has its home at the
+    // end of the old slots, so it goes to the end of a half of the new
+    // array, far ahead of the other words, and in place it may push a
+    // word of that run past its old slot. Such a word's slot is taken
+    // now, which keeps every word's place, but it is written last: in
+    // place, because the old slot there is still to be read; otherwise,
+    // so that the last pages of the new array do not come in while the
+    // old one is still held.
+    bool writeLast = false;
+    if constexpr (!decltype(writtenLastKnown)::value) {
+      const bool wrapsRound = homeSlot(slot.code, oldMask) > i;
+      const bool ontoAnUnreadSlot = inPlace && index > i && index < oldLength;
+      writeLast = (wrapsRound || ontoAnUnreadSlot) && writtenLastCount < writtenLast.size();
+      if (writeLast) {
+        writtenLast[writtenLastCount++] = {index, slot};
+      } else if constexpr (inPlace) {
+        // In place, only the words of the wrapping run are written last,
+        // and enlarge has checked that they all fit.
+        MW_ASSERT(!ontoAnUnreadSlot);
       }
-      for (; filled != 0; filled &= filled - 1) {
-        const int64_t i = chunk + std::countr_zero(filled);
+    }
+    if (!writeLast) {
+      MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap, kAids>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
+    }
+  };
+  // The old slots below end are never read again, so their memory can go now.
+  const auto releaseRead = [&](int64_t end) __attribute__((always_inline)) {
+    if constexpr (!inPlace) {
+      if (end % kReleaseStep == 0) old.releaseBelow(end);
+    }
+  };
+  // Places the words of the old slots from begin to end.
+  const auto placeSlots = [&](auto writtenLastKnown, int64_t begin, int64_t end) __attribute__((always_inline)) {
+    if constexpr (aidsKept) {
+      // In a set that keeps the aids, filled slots come in long runs, which
+      // a test per slot predicts well.
+      for (int64_t i = begin; i < end; ++i) {
         const Slot slot = from[i];
-        if (aidsKept && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
+        if (slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
           prefetchFarWordAhead(*far, from, oldLength, i);
         }
-        if constexpr (inPlace) from[i] = Slot{};
-        // The words are distinct, so probing for one stops at the first empty
-        // slot from its home, which the map of filled slots shows at once.
-        // After a word of the same home, every slot up to that word's is
-        // filled, so the search starts past it: in a set that keeps the aids,
-        // words of one code may come in long runs, which the map would be
-        // climbed for again and again.
-        const int64_t home = homeSlot(slot.code, mask);
-        const int64_t searchFrom = aidsKept && home == lastHome ? (lastPlaced + 1) & mask : home;
-        MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom(searchFrom);
-        if constexpr (aidsKept) {
-          lastHome = home;
-          lastPlaced = index;
-        }
-        // A word of the run that wraps round to old slot 0 has its home at the
-        // end of the old slots, so it goes to the end of a half of the new
-        // array, far ahead of the other words, and in place it may push a
-        // word of that run past its old slot. Such a word's slot is taken
-        // now, which keeps every word's place, but it is written last: in
-        // place, because the old slot there is still to be read; otherwise,
-        // so that the last pages of the new array do not come in while the
-        // old one is still held.
-        bool writeLast = false;
-        if constexpr (!decltype(writtenLastKnown)::value) {
-          const bool wrapsRound = homeSlot(slot.code, oldMask) > i;
-          const bool ontoAnUnreadSlot = inPlace && index > i && index < oldLength;
-          writeLast = (wrapsRound || ontoAnUnreadSlot) && writtenLastCount < writtenLast.size();
-          if (writeLast) {
-            writtenLast[writtenLastCount++] = {index, slot};
-          } else if constexpr (inPlace) {
-            // In place, only the words of the wrapping run are written last,
-            // and enlarge has checked that they all fit.
-            MW_ASSERT(!ontoAnUnreadSlot);
-          }
-        }
-        if (!writeLast) {
-          MW_AT_IN(frame); rawInsert<Into::slotTakenFromMap, kAids>(s, s.data, slot.word, slot.code, index, rawInsertFrame);
-        }
+        if (isFilled(slot.code, isFilledFrame)) placeWord(writtenLastKnown, i, slot);
+        releaseRead(i + 1);
       }
-      // The old slots below chunkEnd are never read again, so their memory can go now.
-      if constexpr (!inPlace) {
-        if (chunkEnd % kReleaseStep == 0) old.releaseBelow(chunkEnd);
+    } else {
+      for (int64_t chunk = begin; chunk < end; chunk += kSlotsAtATime) {
+        const int64_t chunkEnd = std::min(chunk + kSlotsAtATime, end);
+        // isFilled runs for every old slot of the chunk, and then the words
+        // of the filled ones are placed: a loop over the filled slots, unlike
+        // a test per slot, does not keep missing which way the next slot goes
+        // when a third of them are empty.
+        uint64_t filled = 0;
+        // Unrolled, the loop keeps few counters: it runs for every old slot.
+#pragma GCC unroll 8
+        for (int64_t i = chunk; i < chunkEnd; ++i) {
+          filled |= uint64_t{isFilled(from[i].code, isFilledFrame)} << (i - chunk);
+        }
+        for (; filled != 0; filled &= filled - 1) {
+          const int64_t i = chunk + std::countr_zero(filled);
+          placeWord(writtenLastKnown, i, from[i]);
+        }
+        releaseRead(chunkEnd);
       }
     }
   };
