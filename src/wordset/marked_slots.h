@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "runtime/checked.h"
 #include "runtime/page_memory.h"
@@ -19,20 +20,25 @@ class MarkedSlots {
   // length slots, none marked; fresh pages read as zeros.
   explicit MarkedSlots(int64_t length) : bits_(bytesFor(length)), length_(length) {}
 
-  // Makes the map length slots long, no shorter than it is, with no slot
-  // marked, as growth needs it. Its pages stay, so only the added ones are
-  // fresh: the marks of a large set fill every page of the map, and each
-  // growth would otherwise fault all of them in again.
-  void growUnmarked(int64_t length) {
+  // Makes the map length slots long, no shorter than it is; the marks stay
+  // and the added slots are unmarked. Its pages stay too, so that only the
+  // added ones are fresh: growing a set that way, unmarking each old slot
+  // as it is read, spares faulting in the map's pages again at each growth.
+  void grow(int64_t length) {
     const size_t bytes = bytesFor(length);
-    if (bits_.size() < runtime::kHugePageBytes && bytes >= runtime::kHugePageBytes) {
-      // A map of 2 MiB and more lies on huge pages; moved into one, small
-      // pages would stay small.
-      *this = MarkedSlots(length);
+    if (bytes <= bits_.size()) {
+      length_ = length;
       return;
     }
-    if (length_ > 0) std::memset(bits_.get(), 0, bytesFor(length_));
-    if (bytes > bits_.size()) bits_.resize(bytes);
+    if (bits_.size() < runtime::kHugePageBytes && bytes >= runtime::kHugePageBytes) {
+      // A map of 2 MiB and more lies on huge pages; moved into one, small
+      // pages would stay small, so the few marks are copied instead.
+      MarkedSlots larger(length);
+      if (length_ > 0) std::memcpy(larger.bits_.get(), bits_.get(), bytesFor(length_));
+      *this = std::move(larger);
+      return;
+    }
+    bits_.resize(bytes);
     length_ = length;
   }
 

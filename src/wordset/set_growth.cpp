@@ -92,7 +92,12 @@ template <bool inPlace, bool aidsKept>
   // last (see below); elsewhere writtenLastKnown drops the tests for it
   // from the loop, which runs for every word.
   const auto placeWord = [&](auto writtenLastKnown, int64_t i, const Slot slot) __attribute__((always_inline)) {
-    if constexpr (inPlace) from[i] = Slot{};
+    if constexpr (inPlace) {
+      from[i] = Slot{};
+      // The map of marked slots grew with the array (see enlarge); the
+      // slot's mark goes with its word.
+      if (!aidsKept && slot.word.hasMark()) s.marked.unmark(i);
+    }
     // The words are distinct, so probing for one stops at the first empty
     // slot from its home, which the map of filled slots shows at once.
     // After a word of the same home, every slot up to that word's is
@@ -225,7 +230,16 @@ template <bool inPlace, bool aidsKept>
     MW_AT(); old = SlotArray(length);
     std::swap(old, s.data);
   }
-  s.marked.growUnmarked(length);
+  // Placed again in place, the words take their marks along, and the map
+  // keeps its pages. A set that keeps the aids has its words in long runs
+  // with wide gaps, and the pages its marks filled before growth are not
+  // those they fill after: its map is made again, which holds fewer pages.
+  // So is the map of a new array.
+  if (inPlace && !s.aids) {
+    s.marked.grow(length);
+  } else {
+    s.marked = MarkedSlots(length);
+  }
   // The map of filled slots that growth takes the new slots from becomes
   // the aids' own where they are kept.
   FilledSlots placed(length);

@@ -15,7 +15,7 @@ std::vector<int64_t> markedSlots(const MarkedSlots& marked) {
   return slots;
 }
 
-TEST(MarkedSlots, GrowingClearsEveryMarkAndKeepsTheMapUsable) {
+TEST(MarkedSlots, GrowingKeepsTheMarksAndAddsUnmarkedSlots) {
   // Growth within small pages, within huge ones, and from the one to the
   // other (a map of 2^24 slots takes 2 MiB).
   struct Case {
@@ -26,12 +26,14 @@ TEST(MarkedSlots, GrowingClearsEveryMarkAndKeepsTheMapUsable) {
     MarkedSlots marked(c.from);
     const std::vector<int64_t> before = {0, 63, 64, c.from / 2 + 1, c.from - 1};
     for (int64_t slot : before) marked.mark(slot);
-    ASSERT_EQ(markedSlots(marked).size(), before.size()) << c.from;
+    ASSERT_EQ(markedSlots(marked), before) << c.from;
 
-    marked.growUnmarked(c.to);
-    EXPECT_EQ(marked.firstFrom(0), -1) << c.from << " to " << c.to;
-    const std::vector<int64_t> after = {1, c.from - 1, c.from, c.to - 1};
-    for (int64_t slot : after) marked.mark(slot);
+    marked.grow(c.to);
+    EXPECT_EQ(markedSlots(marked), before) << c.from << " to " << c.to;
+    marked.unmark(63);
+    marked.mark(c.from);
+    marked.mark(c.to - 1);
+    const std::vector<int64_t> after = {0, 64, c.from / 2 + 1, c.from - 1, c.from, c.to - 1};
     EXPECT_EQ(markedSlots(marked), after) << c.from << " to " << c.to;
     EXPECT_EQ(marked.firstFrom(c.to), -1) << "past the last slot";
   }
