@@ -244,12 +244,13 @@ template <bool inPlace, bool aidsKept>
   // the aids' own where they are kept.
   FilledSlots placed(length);
   if (s.aids) s.aids->far.reset(length);
+  const int64_t fromSlotZero = wrapping.fromSlotZero;
   if (inPlace) {
-    MW_AT(); s.aids ? placeAgain<true, true>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom, wrapping.fromSlotZero)
-                    : placeAgain<true, false>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom, wrapping.fromSlotZero);
+    MW_AT(); s.aids ? placeAgain<true, true>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom, fromSlotZero)
+                    : placeAgain<true, false>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom, fromSlotZero);
   } else {
-    MW_AT(); s.aids ? placeAgain<false, true>(mwFrame_, s, old, oldLength, placed, writtenLastRoom, wrapping.fromSlotZero)
-                    : placeAgain<false, false>(mwFrame_, s, old, oldLength, placed, writtenLastRoom, wrapping.fromSlotZero);
+    MW_AT(); s.aids ? placeAgain<false, true>(mwFrame_, s, old, oldLength, placed, writtenLastRoom, fromSlotZero)
+                    : placeAgain<false, false>(mwFrame_, s, old, oldLength, placed, writtenLastRoom, fromSlotZero);
   }
   if (s.aids) s.aids->filled = std::move(placed);
 }
