@@ -46,8 +46,9 @@ class FilledSlots {
 
   // firstEmptyFrom and fill in one step, as growth takes each new slot:
   // nothing is written between the two. Most runs end within the slot's
-  // own word of bits, which is read and written once.
-  int64_t takeFirstEmptyFrom(int64_t slot) noexcept {
+  // own word of bits, which is read and written once. Inlined: growth
+  // runs it for every word, in loops the compiler may find too long.
+  [[gnu::always_inline]] int64_t takeFirstEmptyFrom(int64_t slot) noexcept {
     const auto bit = static_cast<uint64_t>(slot);
     uint64_t& word = levels_[0][bit / 64];
     const uint64_t clear = clearFrom(word, bit);

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "runtime/checked.h"
 #include "runtime/page_memory.h"
@@ -15,8 +18,29 @@ class MarkedSlots {
  public:
   MarkedSlots() noexcept = default;
   // length slots, none marked; fresh pages read as zeros.
-  explicit MarkedSlots(int64_t length)
-      : bits_(static_cast<size_t>(runtime::checkedMul((length + 63) / 64, int64_t{8}))), length_(length) {}
+  explicit MarkedSlots(int64_t length) : bits_(bytesFor(length)), length_(length) {}
+
+  // Makes the map length slots long, no shorter than it is; the marks stay
+  // and the added slots are unmarked. Its pages stay too, so that only the
+  // added ones are fresh: growing a set that way, unmarking each old slot
+  // as it is read, spares faulting in the map's pages again at each growth.
+  void grow(int64_t length) {
+    const size_t bytes = bytesFor(length);
+    if (bytes <= bits_.size()) {
+      length_ = length;
+      return;
+    }
+    if (bits_.size() < runtime::kHugePageBytes && bytes >= runtime::kHugePageBytes) {
+      // A map of 2 MiB and more lies on huge pages; moved into one, small
+      // pages would stay small, so the few marks are copied instead.
+      MarkedSlots larger(length);
+      if (length_ > 0) std::memcpy(larger.bits_.get(), bits_.get(), bytesFor(length_));
+      *this = std::move(larger);
+      return;
+    }
+    bits_.resize(bytes);
+    length_ = length;
+  }
 
   void mark(int64_t slot) noexcept { words()[slot / 64] |= uint64_t{1} << (slot % 64); }
   void unmark(int64_t slot) noexcept { words()[slot / 64] &= ~(uint64_t{1} << (slot % 64)); }
@@ -35,6 +59,10 @@ class MarkedSlots {
   }
 
  private:
+  static size_t bytesFor(int64_t length) {
+    return static_cast<size_t>(runtime::checkedMul((length + 63) / 64, int64_t{8}));
+  }
+
   uint64_t* words() const noexcept { return reinterpret_cast<uint64_t*>(bits_.get()); }
 
   runtime::PageRegion bits_;

@@ -594,6 +594,32 @@ TEST(WordSet, GrowthPlacesAWrappingRunOfHundredsOfWordsAsThePlainModelDoes) {
   }
 }
 
+TEST(WordSet, EveryGrowthOfWellSpreadWordsPlacesThemAsThePlainModelDoes) {
+  // Growth places most words in runs of 64 old slots and tests for words
+  // written last only near the run that wraps round to slot 0; the slots
+  // are compared right after every growth, many of which meet such a run.
+  int growthsPastAWrappingRun = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937_64 random(seed);
+    HashSet s = initHashSet(64);
+    testing::ReferenceSet model(64);
+    while (capacity(s) < (1 << 14)) {
+      const std::string word = "r" + std::to_string(random());
+      const int64_t before = capacity(s);
+      const bool wraps = wrappingRun(s) > 0;
+      incl(s, word);
+      model.add(word);
+      if (capacity(s) != before) {
+        ASSERT_EQ(filledSlots(s), model.slots()) << "after growth to " << capacity(s);
+        growthsPastAWrappingRun += wraps;
+      }
+    }
+    EXPECT_FALSE(s.aids.has_value()) << "well-spread codes make no runs long enough to need the lookup aids";
+  }
+  EXPECT_GT(growthsPastAWrappingRun, 20) << "many growths should meet a run that wraps round";
+}
+
 TEST(WordSet, GrowthTestAtTheBoundaries) {
   struct Case {
     int64_t length, counter;
