@@ -27,11 +27,11 @@ void prefetchBytes(StoredWord word) {
 
 void FarWords::reset(int64_t slotCount) {
   byCode_.reset(slotCount, byCode_.size());
-  const int64_t byBytes = byBytes_.size() + static_cast<int64_t>(waiting_.size());
-  byBytes_.reset(slotCount, byBytes);
   // About as many come back after a growth.
-  waiting_.clear();
-  waiting_.reserve(static_cast<size_t>(byBytes));
+  byBytes_.reset(slotCount, byBytes_.size() + waitingCount_);
+  waiting_ = MarkedSlots();
+  waitingCount_ = 0;
+  slotCount_ = slotCount;
   crowds_.reset(slotCount, crowds_.size());
   lastCodeHeld_ = 0;
   filingAfterReset_ = true;
@@ -49,24 +49,35 @@ void FarWords::fileByBytes(const SlotArray& data, int64_t slot) const {
 void FarWords::fileWaiting(const SlotArray& data) const {
   // Each word in three steps, kFetchAhead words apart: its bytes are
   // fetched, then its key is made and its place fetched, then it is filed.
-  const size_t count = waiting_.size();
   const auto keyOf = [&](int64_t slot) { return key_.ofBytes(data[slot].word.view()); };
-  // The keys of the words made but not yet filed, by their index modulo kFetchAhead.
+  // The slots of the words between their first step and their last, and
+  // the keys of those made but not yet filed, by their index modulo the
+  // arrays' lengths.
+  std::array<int64_t, 2 * kFetchAhead> slots{};
   std::array<uint64_t, kFetchAhead> keys{};
-  for (size_t step = 0; step < count + 2 * kFetchAhead; ++step) {
+  size_t fetched = 0;
+  int64_t next = waitingCount_ == 0 ? -1 : waiting_.firstFrom(0);
+  for (size_t step = 0;; ++step) {
     if (step >= 2 * kFetchAhead) {
       const size_t filed = step - 2 * kFetchAhead;
-      byBytes_.add(keys[filed % kFetchAhead], waiting_[filed], keyOf);
+      if (filed == fetched) break;
+      byBytes_.add(keys[filed % kFetchAhead], slots[filed % slots.size()], keyOf);
     }
-    if (step >= kFetchAhead && step - kFetchAhead < count) {
+    if (step >= kFetchAhead && step - kFetchAhead < fetched) {
       const size_t keyed = step - kFetchAhead;
-      keys[keyed % kFetchAhead] = keyOf(waiting_[keyed]);
+      keys[keyed % kFetchAhead] = keyOf(slots[keyed % slots.size()]);
       byBytes_.prefetch(keys[keyed % kFetchAhead]);
     }
-    if (step < count) prefetchBytes(data[waiting_[step]].word);
+    if (next >= 0) {
+      slots[step % slots.size()] = next;
+      prefetchBytes(data[next].word);
+      next = waiting_.firstFrom(next + 1);
+      ++fetched;
+    }
   }
   // Growth comes again only once the set has doubled.
-  waiting_ = std::vector<int64_t>();
+  waiting_ = MarkedSlots();
+  waitingCount_ = 0;
   filingAfterReset_ = false;
 }
 
@@ -118,7 +129,9 @@ void FarWords::file(const SlotArray& data, int64_t slot) {
           [&](int64_t other) { return key_.ofCode(data[other].code); }) >= 0;
   if (codeHeld) {
     if (filingAfterReset_) {
-      waiting_.push_back(slot);
+      if (waitingCount_ == 0) waiting_ = MarkedSlots(slotCount_);
+      waiting_.mark(slot);
+      ++waitingCount_;
     } else {
       fileByBytes(data, slot);
     }

@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
+#include "wordset/marked_slots.h"
 #include "wordset/probe.h"
 #include "wordset/run_key.h"
 #include "wordset/slot_array.h"
@@ -93,10 +93,14 @@ class FarWords {
   RunKey key_;
   SlotsByKey byCode_;  // the first far word of each code
   // The far words whose code a word in byCode_ has too, filed by their
-  // bytes: those in byBytes_, and those that wait since the last reset.
-  // Filing them is part of the first lookup that needs them.
+  // bytes: those in byBytes_, and those that wait since the last reset,
+  // marked by their slots (a bit a slot costs a 128th of the slots, where
+  // a list would cost 8 bytes a word). Filing them is part of the first
+  // lookup that needs them.
   mutable SlotsByKey byBytes_;
-  mutable std::vector<int64_t> waiting_;
+  mutable MarkedSlots waiting_;
+  mutable int64_t waitingCount_ = 0;
+  int64_t slotCount_ = 0;
   // The crowds met since the last reset, each with its word in byCode_:
   // every word of theirs is filed.
   mutable SlotsByKey crowds_;
