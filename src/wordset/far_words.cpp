@@ -33,6 +33,7 @@ void FarWords::reset(int64_t slotCount) {
   waitingCount_ = 0;
   slotCount_ = slotCount;
   crowds_.reset(slotCount, crowds_.size());
+  crowdCodes_.clear();
   lastCodeHeld_ = 0;
   filingAfterReset_ = true;
 }
@@ -100,22 +101,28 @@ int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode co
 std::optional<int64_t> FarWords::findAmongCrowd(const SlotArray& data, std::string_view word, HashCode code) const {
   if (filingAfterReset_) [[unlikely]] fileWaiting(data);
   const uint64_t codeKey = key_.ofCode(code);
-  const auto ofCode = [&](int64_t slot) { return data[slot].code == code; };
-  int64_t first = crowds_.find(codeKey, ofCode);
-  if (first < 0) {
-    first = firstOfCode(data, code);
+  const auto isCrowd = [&](int64_t crowd) { return crowdCodes_[static_cast<size_t>(crowd)] == code; };
+  if (crowds_.find(codeKey, isCrowd) < 0) {
+    const int64_t first = firstOfCode(data, code);
     if (first < 0) return std::nullopt;
     // Its far words sit past full runs of near slots, so all of its near
     // words are in place, and stay there until the next reset. (They are
     // not filed as they come: growth files the far words before it has
-    // written every slot, and most codes never crowd.)
+    // written every slot, and most codes never crowd.) With its first far
+    // word, every word of the crowd is then filed by its bytes.
+    fileByBytes(data, first);
     const Probe probe(code, data.size() - 1);
     for (int64_t k = 0; k < kNearSlots; ++k) {
       if (data[probe.slotAfter(k)].code == code) fileByBytes(data, probe.slotAfter(k));
     }
-    crowds_.add(codeKey, first, [&](int64_t other) { return key_.ofCode(data[other].code); });
+    crowds_.add(codeKey, static_cast<int64_t>(crowdCodes_.size()),
+                [&](int64_t crowd) { return key_.ofCode(crowdCodes_[static_cast<size_t>(crowd)]); });
+    crowdCodes_.push_back(code);
   }
-  return findAmongItsCode(data, word, code, first);
+  lastCodeHeld_ = code;
+  return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
+    return data[slot].code == code && sameBytes(data[slot].word.view(), word);
+  });
 }
 
 void FarWords::file(const SlotArray& data, int64_t slot) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "wordset/marked_slots.h"
 #include "wordset/probe.h"
@@ -101,9 +102,11 @@ class FarWords {
   mutable MarkedSlots waiting_;
   mutable int64_t waitingCount_ = 0;
   int64_t slotCount_ = 0;
-  // The crowds met since the last reset, each with its word in byCode_:
-  // every word of theirs is filed.
+  // The crowds met since the last reset, every word of theirs filed by its
+  // bytes: crowds_ files each under its code by its index in crowdCodes_,
+  // which tells them apart without reading a slot.
   mutable SlotsByKey crowds_;
+  mutable std::vector<HashCode> crowdCodes_;
   // From a reset to the next lookup.
   mutable bool filingAfterReset_ = false;
   // The code of the word filed or found among its code last, which byCode_
