@@ -27,12 +27,13 @@ void prefetchBytes(StoredWord word) {
 
 void FarWords::reset(int64_t slotCount) {
   byCode_.reset(slotCount, byCode_.size());
-  const int64_t byBytes = byBytes_.size() + static_cast<int64_t>(waiting_.size());
-  byBytes_.reset(slotCount, byBytes);
   // About as many come back after a growth.
-  waiting_.clear();
-  waiting_.reserve(static_cast<size_t>(byBytes));
+  byBytes_.reset(slotCount, byBytes_.size() + waitingCount_);
+  waiting_ = MarkedSlots();
+  waitingCount_ = 0;
+  slotCount_ = slotCount;
   crowds_.reset(slotCount, crowds_.size());
+  crowdCodes_.clear();
   lastCodeHeld_ = 0;
   filingAfterReset_ = true;
 }
@@ -49,24 +50,35 @@ void FarWords::fileByBytes(const SlotArray& data, int64_t slot) const {
 void FarWords::fileWaiting(const SlotArray& data) const {
   // Each word in three steps, kFetchAhead words apart: its bytes are
   // fetched, then its key is made and its place fetched, then it is filed.
-  const size_t count = waiting_.size();
   const auto keyOf = [&](int64_t slot) { return key_.ofBytes(data[slot].word.view()); };
-  // The keys of the words made but not yet filed, by their index modulo kFetchAhead.
+  // The slots of the words between their first step and their last, and
+  // the keys of those made but not yet filed, by their index modulo the
+  // arrays' lengths.
+  std::array<int64_t, 2 * kFetchAhead> slots{};
   std::array<uint64_t, kFetchAhead> keys{};
-  for (size_t step = 0; step < count + 2 * kFetchAhead; ++step) {
+  size_t fetched = 0;
+  int64_t next = waitingCount_ == 0 ? -1 : waiting_.firstFrom(0);
+  for (size_t step = 0;; ++step) {
     if (step >= 2 * kFetchAhead) {
       const size_t filed = step - 2 * kFetchAhead;
-      byBytes_.add(keys[filed % kFetchAhead], waiting_[filed], keyOf);
+      if (filed == fetched) break;
+      byBytes_.add(keys[filed % kFetchAhead], slots[filed % slots.size()], keyOf);
     }
-    if (step >= kFetchAhead && step - kFetchAhead < count) {
+    if (step >= kFetchAhead && step - kFetchAhead < fetched) {
       const size_t keyed = step - kFetchAhead;
-      keys[keyed % kFetchAhead] = keyOf(waiting_[keyed]);
+      keys[keyed % kFetchAhead] = keyOf(slots[keyed % slots.size()]);
       byBytes_.prefetch(keys[keyed % kFetchAhead]);
     }
-    if (step < count) prefetchBytes(data[waiting_[step]].word);
+    if (next >= 0) {
+      slots[step % slots.size()] = next;
+      prefetchBytes(data[next].word);
+      next = waiting_.firstFrom(next + 1);
+      ++fetched;
+    }
   }
   // Growth comes again only once the set has doubled.
-  waiting_ = std::vector<int64_t>();
+  waiting_ = MarkedSlots();
+  waitingCount_ = 0;
   filingAfterReset_ = false;
 }
 
@@ -89,22 +101,28 @@ int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode co
 std::optional<int64_t> FarWords::findAmongCrowd(const SlotArray& data, std::string_view word, HashCode code) const {
   if (filingAfterReset_) [[unlikely]] fileWaiting(data);
   const uint64_t codeKey = key_.ofCode(code);
-  const auto ofCode = [&](int64_t slot) { return data[slot].code == code; };
-  int64_t first = crowds_.find(codeKey, ofCode);
-  if (first < 0) {
-    first = firstOfCode(data, code);
+  const auto isCrowd = [&](int64_t crowd) { return crowdCodes_[static_cast<size_t>(crowd)] == code; };
+  if (crowds_.find(codeKey, isCrowd) < 0) {
+    const int64_t first = firstOfCode(data, code);
     if (first < 0) return std::nullopt;
     // Its far words sit past full runs of near slots, so all of its near
     // words are in place, and stay there until the next reset. (They are
     // not filed as they come: growth files the far words before it has
-    // written every slot, and most codes never crowd.)
+    // written every slot, and most codes never crowd.) With its first far
+    // word, every word of the crowd is then filed by its bytes.
+    fileByBytes(data, first);
     const Probe probe(code, data.size() - 1);
     for (int64_t k = 0; k < kNearSlots; ++k) {
       if (data[probe.slotAfter(k)].code == code) fileByBytes(data, probe.slotAfter(k));
     }
-    crowds_.add(codeKey, first, [&](int64_t other) { return key_.ofCode(data[other].code); });
+    crowds_.add(codeKey, static_cast<int64_t>(crowdCodes_.size()),
+                [&](int64_t crowd) { return key_.ofCode(crowdCodes_[static_cast<size_t>(crowd)]); });
+    crowdCodes_.push_back(code);
   }
-  return findAmongItsCode(data, word, code, first);
+  lastCodeHeld_ = code;
+  return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
+    return data[slot].code == code && sameBytes(data[slot].word.view(), word);
+  });
 }
 
 void FarWords::file(const SlotArray& data, int64_t slot) {
@@ -118,7 +136,9 @@ void FarWords::file(const SlotArray& data, int64_t slot) {
           [&](int64_t other) { return key_.ofCode(data[other].code); }) >= 0;
   if (codeHeld) {
     if (filingAfterReset_) {
-      waiting_.push_back(slot);
+      if (waitingCount_ == 0) waiting_ = MarkedSlots(slotCount_);
+      waiting_.mark(slot);
+      ++waitingCount_;
     } else {
       fileByBytes(data, slot);
     }

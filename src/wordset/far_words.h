@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wordset/marked_slots.h"
 #include "wordset/probe.h"
 #include "wordset/run_key.h"
 #include "wordset/slot_array.h"
@@ -93,13 +94,19 @@ class FarWords {
   RunKey key_;
   SlotsByKey byCode_;  // the first far word of each code
   // The far words whose code a word in byCode_ has too, filed by their
-  // bytes: those in byBytes_, and those that wait since the last reset.
-  // Filing them is part of the first lookup that needs them.
+  // bytes: those in byBytes_, and those that wait since the last reset,
+  // marked by their slots (a bit a slot costs a 128th of the slots, where
+  // a list would cost 8 bytes a word). Filing them is part of the first
+  // lookup that needs them.
   mutable SlotsByKey byBytes_;
-  mutable std::vector<int64_t> waiting_;
-  // The crowds met since the last reset, each with its word in byCode_:
-  // every word of theirs is filed.
+  mutable MarkedSlots waiting_;
+  mutable int64_t waitingCount_ = 0;
+  int64_t slotCount_ = 0;
+  // The crowds met since the last reset, every word of theirs filed by its
+  // bytes: crowds_ files each under its code by its index in crowdCodes_,
+  // which tells them apart without reading a slot.
   mutable SlotsByKey crowds_;
+  mutable std::vector<HashCode> crowdCodes_;
   // From a reset to the next lookup.
   mutable bool filingAfterReset_ = false;
   // The code of the word filed or found among its code last, which byCode_

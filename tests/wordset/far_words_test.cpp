@@ -50,6 +50,34 @@ TEST(FarWords, FindsEveryWordFiledAfterAResetAndAfterALookup) {
   }
 }
 
+// The words that wait after a reset are filed many at a time, each in steps
+// far apart: however many wait, from none to more than the steps keep in
+// flight, each is found in its slot, and a word never filed is not.
+TEST(FarWords, FindsEveryWaitingWordWhateverHowManyWait) {
+  constexpr int64_t kSlots = 1 << 12;
+  constexpr HashCode kCode = 77;
+  for (const int waiting : {0, 1, 2, 15, 16, 17, 31, 32, 33, 34, 100}) {
+    SCOPED_TRACE(std::to_string(waiting) + " waiting");
+    WordArena arena;
+    SlotArray data(kSlots);
+    FarWords far;
+    far.reset(kSlots);
+    // The first word of the code is filed under its code, the others wait
+    // to be filed by their bytes; they lie in slots out of filing order.
+    std::vector<std::string> words;
+    const auto slotOf = [](int i) { return (i * 97 + 5) % kSlots; };
+    for (int i = 0; i <= waiting; ++i) {
+      words.push_back("waiting" + std::to_string(i));
+      data[slotOf(i)] = Slot{kCode, arena.store(words.back())};
+      far.file(data, slotOf(i));
+    }
+    EXPECT_EQ(far.find(data, "never filed", kCode), -1);
+    for (int i = 0; i <= waiting; ++i) {
+      EXPECT_EQ(far.find(data, words[static_cast<size_t>(i)], kCode), slotOf(i)) << words[static_cast<size_t>(i)];
+    }
+  }
+}
+
 // A crowd's near words, in the slots from its home up to kNearSlots on, are
 // filed by the first lookup among it, so that every word of the crowd is
 // found there, and so is a far word filed afterwards; a code without far
