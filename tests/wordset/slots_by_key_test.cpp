@@ -85,7 +85,8 @@ TEST(SlotsByKey, FindOrAddFilesOnlyWhatFindDoesNotFind) {
     }
     EXPECT_EQ(table.size(), static_cast<int64_t>(firstOfKey.size()));
     for (const auto& [key, slot] : firstOfKey) {
-      ASSERT_EQ(table.find(key, [&](int64_t other) { return keyOfSlot[other] == key; }), slot);
+      const uint64_t filedKey = key;  // clang 14 cannot capture a structured binding in a lambda
+      ASSERT_EQ(table.find(filedKey, [&](int64_t other) { return keyOfSlot[other] == filedKey; }), slot);
     }
   }
 }
