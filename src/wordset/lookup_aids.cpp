@@ -16,7 +16,7 @@ std::optional<int64_t> LookupAids::findInCrowd(const SlotArray& data, std::strin
   }
 }
 
-[[gnu::noinline, gnu::cold]] void keepAids(HashSet& s) {
+[[gnu::cold]] void keepAids(HashSet& s) {
   MW_FRAME("keepAids");
   const int64_t length = s.data.size();
   MW_AT(); LookupAids& aids = s.aids.emplace(length);

@@ -40,7 +40,9 @@ struct LookupAids {
   // that holds the word, or -1 - the empty slot where it stops. The walk is
   // not taken: the map says where the run ends, the near slots are compared
   // as the walk compares them, and the far words are asked past them.
-  int64_t find(const SlotArray& data, const Probe& probe, std::string_view word, HashCode hc) const {
+  // Out of line: inlined into the batch's loop over its words, it takes
+  // registers from the lookup of the sets that do not keep the aids.
+  [[gnu::noinline]] int64_t find(const SlotArray& data, const Probe& probe, std::string_view word, HashCode hc) const {
     const int64_t empty = filled.firstEmptyFrom(probe.slot());
     const int64_t run = distanceFromHome(hc, empty, data.size() - 1);
     for (int64_t k = 0; k < std::min(run, kNearSlots); ++k) {

@@ -201,9 +201,7 @@ template <bool inPlace, bool aidsKept>
 
 }  // namespace
 
-// Kept out of its callers: inlined there, it would crowd their loop over the
-// words of a batch, which runs far more often.
-[[gnu::noinline]] void enlarge(HashSet& s) {
+void enlarge(HashSet& s) {
   MW_FRAME("enlarge");
   const int64_t oldLength = s.data.size();
   const int64_t length = runtime::checkedMul(oldLength, 2);
