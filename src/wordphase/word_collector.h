@@ -74,6 +74,7 @@ class WordCollector {
   // split's loop, their per-token loops would share registers with it and
   // keep their state on the stack.
   [[gnu::noinline]] void lowercaseQueued(std::span<const std::string_view> queue, size_t inPlace);
+  [[gnu::noinline]] std::string_view lowercaseCopy(std::string_view token, char*& next);
   [[gnu::noinline]] void hashAndMarkQueued(std::span<const std::string_view> queue, TextStays stays);
   void insertQueued(size_t count);
 
