@@ -41,7 +41,9 @@ inline bool neverDecreasesPadded(runtime::FrameScope& frame, std::string_view wo
   static_assert(15 + 1 + 16 <= runtime::kReadAheadBytes);
   // A word of no pair is not read: the empty word may lie anywhere.
   if (const size_t length = word.size(); length >= 2 && length <= 32) {
-    const uint32_t noSmaller = answer(word.data()) | answer(word.data() + 15) << 15;
+    // Most words need the first block only.
+    uint32_t noSmaller = answer(word.data());
+    if (length > 17) noSmaller |= answer(word.data() + 15) << 15;
     const uint32_t pairs = (uint32_t{1} << (length - 1)) - 1;
     MW_AT_IN(frame); return (pairs & ~noSmaller) == 0;
   }
