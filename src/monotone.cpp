@@ -27,20 +27,23 @@ bool neverDecreases(std::string_view word) {
 // records its lines in the frame of the batch.
 inline bool neverDecreasesPadded(runtime::FrameScope& frame, std::string_view word) {
 #if defined(__x86_64__)
-  // Bit i of a block's answer says that the byte after byte i is no smaller.
-  // The blocks of 16 bytes at bytes 0 and 15 answer for the pairs from 0 to
-  // 14 and from 15 to 29, every pair of a word of up to 31 bytes; the
-  // answers for pairs past the word's end are ignored.
+  // Bit i of a block's answer says that the byte after byte i is no smaller:
+  // the 16 bytes from `at` against the 16 from at + 1, which answer for 16
+  // pairs with no shift and no stray lane. The blocks at bytes 0 and 15
+  // answer for the pairs from 0 to 15 and from 15 to 30, every pair of a
+  // word of up to 32 bytes; the answers for pairs past the word's end are
+  // ignored.
   const auto answer = [](const char* at) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i next = _mm_srli_si128(bytes, 1);
-    const auto noSmaller = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(next, bytes), next));
-    return static_cast<uint32_t>(noSmaller) & 0x7FFF;
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, next), next)));
   };
-  static_assert(15 + 16 <= runtime::kReadAheadBytes);
+  static_assert(15 + 1 + 16 <= runtime::kReadAheadBytes);
   // A word of no pair is not read: the empty word may lie anywhere.
-  if (const size_t length = word.size(); length >= 2 && length <= 31) {
-    const uint32_t noSmaller = answer(word.data()) | answer(word.data() + 15) << 15;
+  if (const size_t length = word.size(); length >= 2 && length <= 32) {
+    // Most words need the first block only.
+    uint32_t noSmaller = answer(word.data());
+    if (length > 17) noSmaller |= answer(word.data() + 15) << 15;
     const uint32_t pairs = (uint32_t{1} << (length - 1)) - 1;
     MW_AT_IN(frame); return (pairs & ~noSmaller) == 0;
   }

@@ -145,30 +145,32 @@ void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
 // otherwise a copy. The tokens from inPlace on are always copied, since only
 // the copies can be read in whole blocks.
 void WordCollector::lowercaseQueued(std::span<const std::string_view> queue, size_t inPlace) {
-  char* room = lowered_.data();
-  size_t used = 0;
-  for (size_t i = 0; i < queue.size(); ++i) {
+  std::string_view* const words = queuedWords_.data();
+  char* next = lowered_.data();  // where the next copy goes
+  size_t i = 0;
+  for (; i < inPlace; ++i) {
     const std::string_view token = queue[i];
-    if (i < inPlace) {
-      const text::PaddedCase padded = text::lowerAsciiPaddedAt(token, room + used, lowerFrame_);
-      if (padded == text::PaddedCase::unchanged || (padded == text::PaddedCase::other && text::isKnownLower(token))) {
-        queuedWords_[i] = token;
-        continue;
-      }
-      if (padded == text::PaddedCase::loweredToOut) {
-        queuedWords_[i] = std::string_view(room + used, token.size());
-        used += token.size();
-        continue;
-      }
-    }
-    if (isLongToken(token)) [[unlikely]] {
-      queuedWords_[i] = text::toLowerInto(token, longLowered_);
+    const text::PaddedCase padded = text::lowerAsciiPaddedAt(token, next, lowerFrame_);
+    if (padded == text::PaddedCase::unchanged) {
+      words[i] = token;
+    } else if (padded == text::PaddedCase::loweredToOut) {
+      words[i] = std::string_view(next, token.size());
+      next += token.size();
     } else {
-      const size_t length = text::toLowerAt(token, room + used, lowerFrame_);
-      queuedWords_[i] = std::string_view(room + used, length);
-      used += length;
+      words[i] = text::isKnownLower(token) ? token : lowercaseCopy(token, next);
     }
   }
+  for (; i < queue.size(); ++i) words[i] = lowercaseCopy(queue[i], next);
+}
+
+// A token's lowercased copy, at next (which moves past it) unless the token
+// is a long one, which has room of its own. Apart from the common tokens'
+// loop, which then keeps its state in registers.
+std::string_view WordCollector::lowercaseCopy(std::string_view token, char*& next) {
+  if (isLongToken(token)) [[unlikely]] return text::toLowerInto(token, longLowered_);
+  const std::string_view word(next, text::toLowerAt(token, next, lowerFrame_));
+  next += word.size();
+  return word;
 }
 
 void WordCollector::hashAndMarkQueued(std::span<const std::string_view> queue, TextStays stays) {

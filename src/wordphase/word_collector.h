@@ -70,8 +70,12 @@ class WordCollector {
   size_t firstTokenNearTheEnd(std::span<const std::string_view> tokens, const char* textEnd) const;
   size_t lookUp(std::span<const std::string_view> tokens);
   void noteWindow(size_t tokens, size_t newTokens);
-  void lowercaseQueued(std::span<const std::string_view> queue, size_t inPlace);
-  void hashAndMarkQueued(std::span<const std::string_view> queue, TextStays stays);
+  // Each step of a window runs as a call of its own: inlined into the
+  // split's loop, their per-token loops would share registers with it and
+  // keep their state on the stack.
+  [[gnu::noinline]] void lowercaseQueued(std::span<const std::string_view> queue, size_t inPlace);
+  [[gnu::noinline]] std::string_view lowercaseCopy(std::string_view token, char*& next);
+  [[gnu::noinline]] void hashAndMarkQueued(std::span<const std::string_view> queue, TextStays stays);
   void insertQueued(size_t count);
 
   wordset::HashSet& words_;

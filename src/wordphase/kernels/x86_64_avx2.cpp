@@ -5,6 +5,7 @@
 
 #include <immintrin.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -78,8 +79,9 @@ MW_TARGET_AVX2 inline __m256i finishLanes(__m256i h) {
 
 // The hash of four words, each in a lane: every lane takes all the steps a
 // word of 31 bytes would, and keeps only those its own length calls for.
-// Lanes of words of 32 bytes and more are wrong, and redone by the caller.
-MW_TARGET_AVX2 void hashFour(const std::string_view* words, HashCode* codes) {
+// Lanes of words of 32 bytes and more are wrong, and redone by the caller:
+// bit i of the result says that lane i is one of them.
+MW_TARGET_AVX2 uint32_t hashFour(const std::string_view* words, HashCode* codes) {
   const __m256i w0 = loadWordBytes(words[0]);
   const __m256i w1 = loadWordBytes(words[1]);
   const __m256i w2 = loadWordBytes(words[2]);
@@ -110,14 +112,19 @@ MW_TARGET_AVX2 void hashFour(const std::string_view* words, HashCode* codes) {
     rest = _mm256_srli_epi64(rest, 8);
   }
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(codes), finishLanes(h));
+  const __m256i tooLong = _mm256_cmpgt_epi64(lengths, _mm256_set1_epi64x(kLaneBytes - 1));
+  return static_cast<uint32_t>(_mm256_movemask_pd(_mm256_castsi256_pd(tooLong)));
 }
 
 MW_TARGET_AVX2 void hashEachAvx2(const std::string_view* words, size_t count, HashCode* codes) {
   size_t i = 0;
   for (; i + 4 <= count; i += 4) {
-    hashFour(words + i, codes + i);
-    for (size_t k = i; k < i + 4; ++k) {
-      if (words[k].size() >= kLaneBytes) [[unlikely]] codes[k] = wordset::hashInCallersFrame(words[k]);
+    // One test for the four lanes: most words are short.
+    if (uint32_t longLanes = hashFour(words + i, codes + i); longLanes != 0) [[unlikely]] {
+      for (; longLanes != 0; longLanes &= longLanes - 1) {
+        const size_t k = i + static_cast<size_t>(std::countr_zero(longLanes));
+        codes[k] = wordset::hashInCallersFrame(words[k]);
+      }
     }
   }
   for (; i < count; ++i) codes[i] = wordset::hashInCallersFrame(words[i]);
