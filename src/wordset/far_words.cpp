@@ -31,7 +31,6 @@ void FarWords::reset(int64_t slotCount) {
   byBytes_.reset(slotCount, byBytes_.size() + waitingCount_);
   waiting_ = MarkedSlots();
   waitingCount_ = 0;
-  slotCount_ = slotCount;
   crowds_.reset(slotCount, crowds_.size());
   crowdCodes_.clear();
   lastCodeHeld_ = 0;
@@ -82,10 +81,9 @@ void FarWords::fileWaiting(const SlotArray& data) const {
   filingAfterReset_ = false;
 }
 
-int64_t FarWords::findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code,
-                                   int64_t first) const {
-  lastCodeHeld_ = code;
-  if (sameBytes(data[first].word.view(), word)) return first;
+// Inlined into the two lookups that use it, each run for many words of a flood.
+[[gnu::always_inline]] inline int64_t FarWords::findByBytes(const SlotArray& data, std::string_view word,
+                                                           HashCode code) const {
   return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
     return data[slot].code == code && sameBytes(data[slot].word.view(), word);
   });
@@ -95,7 +93,8 @@ int64_t FarWords::find(const SlotArray& data, std::string_view word, HashCode co
   if (filingAfterReset_) [[unlikely]] fileWaiting(data);
   const int64_t first = firstOfCode(data, code);
   if (first < 0) return -1;
-  return findAmongItsCode(data, word, code, first);
+  lastCodeHeld_ = code;
+  return sameBytes(data[first].word.view(), word) ? first : findByBytes(data, word, code);
 }
 
 std::optional<int64_t> FarWords::findAmongCrowd(const SlotArray& data, std::string_view word, HashCode code) const {
@@ -120,9 +119,7 @@ std::optional<int64_t> FarWords::findAmongCrowd(const SlotArray& data, std::stri
     crowdCodes_.push_back(code);
   }
   lastCodeHeld_ = code;
-  return byBytes_.find(key_.ofBytes(word), [&](int64_t slot) {
-    return data[slot].code == code && sameBytes(data[slot].word.view(), word);
-  });
+  return findByBytes(data, word, code);
 }
 
 void FarWords::file(const SlotArray& data, int64_t slot) {
@@ -136,7 +133,7 @@ void FarWords::file(const SlotArray& data, int64_t slot) {
           [&](int64_t other) { return key_.ofCode(data[other].code); }) >= 0;
   if (codeHeld) {
     if (filingAfterReset_) {
-      if (waitingCount_ == 0) waiting_ = MarkedSlots(slotCount_);
+      if (waitingCount_ == 0) waiting_ = MarkedSlots(data.size());
       waiting_.mark(slot);
       ++waitingCount_;
     } else {

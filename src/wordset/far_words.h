@@ -83,9 +83,8 @@ class FarWords {
  private:
   // The slot of the first word filed with this code, or -1.
   int64_t firstOfCode(const SlotArray& data, HashCode code) const;
-  // The slot of the word of code that is found by its bytes, or -1; first
-  // is the code's word in byCode_.
-  int64_t findAmongItsCode(const SlotArray& data, std::string_view word, HashCode code, int64_t first) const;
+  // The slot of the word of code that is found by its bytes in byBytes_, or -1.
+  int64_t findByBytes(const SlotArray& data, std::string_view word, HashCode code) const;
   // Files the word that slot of data holds under its bytes.
   void fileByBytes(const SlotArray& data, int64_t slot) const;
   // Files the slots that wait under their bytes.
@@ -101,7 +100,6 @@ class FarWords {
   mutable SlotsByKey byBytes_;
   mutable MarkedSlots waiting_;
   mutable int64_t waitingCount_ = 0;
-  int64_t slotCount_ = 0;
   // The crowds met since the last reset, every word of theirs filed by its
   // bytes: crowds_ files each under its code by its index in crowdCodes_,
   // which tells them apart without reading a slot.
