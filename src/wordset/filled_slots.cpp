@@ -63,9 +63,29 @@ int64_t FilledSlots::firstClearFrom(uint64_t bit) const noexcept {
   return static_cast<int64_t>(bit);
 }
 
+bool FilledSlots::inRememberedRun(uint64_t bit) const noexcept {
+  const uint64_t length = bits_[0];
+  const auto stepsFromStart = [&](uint64_t slot) {
+    return slot >= runStart_ ? slot - runStart_ : slot + length - runStart_;
+  };
+  return stepsFromStart(bit) <= stepsFromStart(runEnd_);
+}
+
 int64_t FilledSlots::firstEmptyPast(uint64_t bit) const noexcept {
-  const int64_t found = firstClearFrom(bit);
-  return found >= 0 ? found : firstClearFrom(0);
+  // The slots before the remembered run's end are still filled, so a
+  // search from inside the run goes on from there.
+  const bool resumed = inRememberedRun(bit);
+  const uint64_t from = resumed ? runEnd_ : bit;
+  int64_t found = -1;
+  if (const uint64_t clear = clearFrom(levels_[0][from / 64], from); clear != 0) {
+    found = lowestOf(clear, from);
+  } else {
+    found = firstClearFrom(from);
+    if (found < 0) found = firstClearFrom(0);
+  }
+  if (!resumed) runStart_ = bit;
+  runEnd_ = static_cast<uint64_t>(found);
+  return found;
 }
 
 }  // namespace monowords::wordset

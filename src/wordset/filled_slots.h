@@ -3,6 +3,10 @@
 // word is all ones. The first empty slot at or after a given one is found in
 // a few steps up and down the tree, however long the run of filled slots in
 // between: each step passes over 64 times more slots than the one below.
+// Slots are only ever filled, so a run found filled stays filled: the map
+// remembers the last run it searched past, and a search that starts inside
+// it resumes from its end instead of climbing the tree again, as the words
+// of one crowded code do one after another.
 #pragma once
 
 #include <array>
@@ -76,6 +80,10 @@ class FilledSlots {
   // firstEmptyFrom past the word of bits that holds bit.
   int64_t firstEmptyPast(uint64_t bit) const noexcept;
 
+  // Whether bit lies in the run remembered, from its start to its end
+  // inclusive, going up and wrapping past the last slot as searches do.
+  bool inRememberedRun(uint64_t bit) const noexcept;
+
   // Marks the levels above the bottom one for bit of the bottom level, whose
   // word has just become all ones.
   void fillAbove(uint64_t bit) noexcept;
@@ -88,6 +96,10 @@ class FilledSlots {
   std::array<uint64_t*, kMaxLevels> levels_{};  // level 0 is the bit per slot
   std::array<uint64_t, kMaxLevels> bits_{};     // how many bits each level holds
   int top_ = 0;                                 // the level that fits in one word
+  // The last run searched past: every slot from its start up to its end,
+  // which was empty then, was filled. One slot, trivially so, at first.
+  mutable uint64_t runStart_ = 0;
+  mutable uint64_t runEnd_ = 0;
 };
 
 }  // namespace monowords::wordset
