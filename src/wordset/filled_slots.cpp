@@ -76,13 +76,9 @@ int64_t FilledSlots::firstEmptyPast(uint64_t bit) const noexcept {
   // search from inside the run goes on from there.
   const bool resumed = inRememberedRun(bit);
   const uint64_t from = resumed ? runEnd_ : bit;
-  int64_t found = -1;
-  if (const uint64_t clear = clearFrom(levels_[0][from / 64], from); clear != 0) {
-    found = lowestOf(clear, from);
-  } else {
-    found = firstClearFrom(from);
-    if (found < 0) found = firstClearFrom(0);
-  }
+  int64_t found = emptyInWordFrom(from);
+  if (found < 0) found = firstClearFrom(from);
+  if (found < 0) found = firstClearFrom(0);
   if (!resumed) runStart_ = bit;
   runEnd_ = static_cast<uint64_t>(found);
   return found;

@@ -43,8 +43,16 @@ class FilledSlots {
     const auto bit = static_cast<uint64_t>(slot);
     // Most runs end within the slot's own word of bits. The bits past the
     // last slot count as filled, so a clear one is always a slot.
-    const uint64_t clear = clearFrom(levels_[0][bit / 64], bit);
-    if (clear != 0) [[likely]] return lowestOf(clear, bit);
+    if (const int64_t empty = emptyInWordFrom(bit); empty >= 0) [[likely]] return empty;
+    // The words of one crowded code search from the start of the run
+    // remembered one after another, and its end is mostly within a slot
+    // of the next empty one.
+    if (bit == runStart_) {
+      if (const int64_t empty = emptyInWordFrom(runEnd_); empty >= 0) {
+        runEnd_ = static_cast<uint64_t>(empty);
+        return empty;
+      }
+    }
     return firstEmptyPast(bit);
   }
 
@@ -75,6 +83,13 @@ class FilledSlots {
   // The slot of the lowest of those clear bits, which are not all 0.
   static int64_t lowestOf(uint64_t clear, uint64_t bit) noexcept {
     return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
+  }
+
+  // The first empty slot at or after bit in the bottom level's word that
+  // holds it, or -1 when there is none.
+  int64_t emptyInWordFrom(uint64_t bit) const noexcept {
+    const uint64_t clear = clearFrom(levels_[0][bit / 64], bit);
+    return clear != 0 ? lowestOf(clear, bit) : -1;
   }
 
   // firstEmptyFrom past the word of bits that holds bit.
