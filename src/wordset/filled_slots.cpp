@@ -63,23 +63,16 @@ int64_t FilledSlots::firstClearFrom(uint64_t bit) const noexcept {
   return static_cast<int64_t>(bit);
 }
 
-bool FilledSlots::inRememberedRun(uint64_t bit) const noexcept {
-  const uint64_t length = bits_[0];
-  const auto stepsFromStart = [&](uint64_t slot) {
-    return slot >= runStart_ ? slot - runStart_ : slot + length - runStart_;
-  };
-  return stepsFromStart(bit) <= stepsFromStart(runEnd_);
+int64_t FilledSlots::firstEmptyPast(uint64_t bit) const noexcept {
+  const int64_t found = firstClearFrom(bit);
+  return found >= 0 ? found : firstClearFrom(0);
 }
 
-int64_t FilledSlots::firstEmptyPast(uint64_t bit) const noexcept {
+int64_t FilledSlots::firstEmptyPastRemembering(uint64_t bit) const noexcept {
   // The slots before the remembered run's end are still filled, so a
-  // search from inside the run goes on from there.
-  const bool resumed = inRememberedRun(bit);
-  const uint64_t from = resumed ? runEnd_ : bit;
-  int64_t found = emptyInWordFrom(from);
-  if (found < 0) found = firstClearFrom(from);
-  if (found < 0) found = firstClearFrom(0);
-  if (!resumed) runStart_ = bit;
+  // search from its start goes on from there.
+  const int64_t found = firstEmptyPast(bit == runStart_ ? runEnd_ : bit);
+  runStart_ = bit;
   runEnd_ = static_cast<uint64_t>(found);
   return found;
 }

@@ -4,9 +4,9 @@
 // a few steps up and down the tree, however long the run of filled slots in
 // between: each step passes over 64 times more slots than the one below.
 // Slots are only ever filled, so a run found filled stays filled: the map
-// remembers the last run it searched past, and a search that starts inside
-// it resumes from its end instead of climbing the tree again, as the words
-// of one crowded code do one after another.
+// remembers the last run it searched past, and a search from the same slot
+// resumes from its end instead of climbing the tree again, as the words of
+// one crowded code do one after another.
 #pragma once
 
 #include <array>
@@ -53,7 +53,7 @@ class FilledSlots {
         return empty;
       }
     }
-    return firstEmptyPast(bit);
+    return firstEmptyPastRemembering(bit);
   }
 
   // firstEmptyFrom and fill in one step, as growth takes each new slot:
@@ -94,10 +94,10 @@ class FilledSlots {
 
   // firstEmptyFrom past the word of bits that holds bit.
   int64_t firstEmptyPast(uint64_t bit) const noexcept;
-
-  // Whether bit lies in the run remembered, from its start to its end
-  // inclusive, going up and wrapping past the last slot as searches do.
-  bool inRememberedRun(uint64_t bit) const noexcept;
+  // The same for a lookup, which then remembers the run from bit to the
+  // empty slot found. (Growth takes slots without it: it places the words
+  // of one home one after another, past the last one placed.)
+  int64_t firstEmptyPastRemembering(uint64_t bit) const noexcept;
 
   // Marks the levels above the bottom one for bit of the bottom level, whose
   // word has just become all ones.
