@@ -104,10 +104,10 @@ TEST(FilledSlots, TakingTheFirstEmptySlotFindsAndFillsItAsTwoStepsWould) {
 }
 
 TEST(FilledSlots, SearchesFromInsideALongRunFollowItAsItGrows) {
-  // Words of one code fill the slots from one home on. Each search, from
-  // the home, from inside the run, from the crowded slots just before it or
-  // from anywhere, must see every slot filled since, the run's crossing
-  // past the last slot included.
+  // Words of one code fill the slots from one home on, and between their
+  // searches from the home come searches from inside the run, from the
+  // crowded slots just before it and from anywhere. Each must see every
+  // slot filled since, the run's crossing past the last slot included.
   struct Case {
     int64_t length;
     int64_t home;
