@@ -59,8 +59,10 @@ void prefetchWordBytes(StoredWord word) {
 // with. Four filled slots of other codes hint at a long run, whose walk goes
 // on past them, and among the far words once the aids are kept; with the
 // aids kept, a crowd of the word's own code means many words of one code,
-// among which it is looked up by its bytes, and a new one goes into the
-// empty slot past the run, whose slot and bit are fetched too. The four
+// among which it is looked up by its bytes (the far words' entry for its
+// code is not fetched: only the first lookup among a crowd since a growth
+// reads it), and a new one goes into the empty slot past the run, whose
+// slot and bit are fetched too. The four
 // slots are compared all at once: stopping at the first empty one, as the
 // lookup does, would cost a mispredicted branch for most words.
 void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
@@ -77,7 +79,6 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
     // on the processors every x86-64 binary must run on).
     static_assert(kCrowd == 2, "a crowd is two words of the code");
     if (s.aids && (near.sameCode & (near.sameCode - 1)) != 0) {
-      s.aids->far.prefetch(hc);
       s.aids->far.prefetchAmongItsCode(next.word);
       const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());
       runtime::prefetchLine(&s.data[empty]);

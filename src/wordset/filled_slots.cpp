@@ -68,4 +68,13 @@ int64_t FilledSlots::firstEmptyPast(uint64_t bit) const noexcept {
   return found >= 0 ? found : firstClearFrom(0);
 }
 
+int64_t FilledSlots::firstEmptyPastRemembering(uint64_t bit) const noexcept {
+  // The slots before the remembered run's end are still filled, so a
+  // search from its start goes on from there.
+  const int64_t found = firstEmptyPast(bit == runStart_ ? runEnd_ : bit);
+  runStart_ = bit;
+  runEnd_ = static_cast<uint64_t>(found);
+  return found;
+}
+
 }  // namespace monowords::wordset

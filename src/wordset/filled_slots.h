@@ -3,6 +3,10 @@
 // word is all ones. The first empty slot at or after a given one is found in
 // a few steps up and down the tree, however long the run of filled slots in
 // between: each step passes over 64 times more slots than the one below.
+// Slots are only ever filled, so a run found filled stays filled: the map
+// remembers the last run it searched past, and a search from the same slot
+// resumes from its end instead of climbing the tree again, as the words of
+// one crowded code do one after another.
 #pragma once
 
 #include <array>
@@ -39,9 +43,17 @@ class FilledSlots {
     const auto bit = static_cast<uint64_t>(slot);
     // Most runs end within the slot's own word of bits. The bits past the
     // last slot count as filled, so a clear one is always a slot.
-    const uint64_t clear = clearFrom(levels_[0][bit / 64], bit);
-    if (clear != 0) [[likely]] return lowestOf(clear, bit);
-    return firstEmptyPast(bit);
+    if (const int64_t empty = emptyInWordFrom(bit); empty >= 0) [[likely]] return empty;
+    // The words of one crowded code search from the start of the run
+    // remembered one after another, and its end is mostly within a slot
+    // of the next empty one.
+    if (bit == runStart_) {
+      if (const int64_t empty = emptyInWordFrom(runEnd_); empty >= 0) {
+        runEnd_ = static_cast<uint64_t>(empty);
+        return empty;
+      }
+    }
+    return firstEmptyPastRemembering(bit);
   }
 
   // firstEmptyFrom and fill in one step, as growth takes each new slot:
@@ -73,8 +85,19 @@ class FilledSlots {
     return static_cast<int64_t>(bit / 64 * 64 + static_cast<uint64_t>(std::countr_zero(clear)));
   }
 
+  // The first empty slot at or after bit in the bottom level's word that
+  // holds it, or -1 when there is none.
+  int64_t emptyInWordFrom(uint64_t bit) const noexcept {
+    const uint64_t clear = clearFrom(levels_[0][bit / 64], bit);
+    return clear != 0 ? lowestOf(clear, bit) : -1;
+  }
+
   // firstEmptyFrom past the word of bits that holds bit.
   int64_t firstEmptyPast(uint64_t bit) const noexcept;
+  // The same for a lookup, which then remembers the run from bit to the
+  // empty slot found. (Growth takes slots without it: it places the words
+  // of one home one after another, past the last one placed.)
+  int64_t firstEmptyPastRemembering(uint64_t bit) const noexcept;
 
   // Marks the levels above the bottom one for bit of the bottom level, whose
   // word has just become all ones.
@@ -88,6 +111,10 @@ class FilledSlots {
   std::array<uint64_t*, kMaxLevels> levels_{};  // level 0 is the bit per slot
   std::array<uint64_t, kMaxLevels> bits_{};     // how many bits each level holds
   int top_ = 0;                                 // the level that fits in one word
+  // The last run searched past: every slot from its start up to its end,
+  // which was empty then, was filled. One slot, trivially so, at first.
+  mutable uint64_t runStart_ = 0;
+  mutable uint64_t runEnd_ = 0;
 };
 
 }  // namespace monowords::wordset

@@ -103,5 +103,47 @@ TEST(FilledSlots, TakingTheFirstEmptySlotFindsAndFillsItAsTwoStepsWould) {
   }
 }
 
+TEST(FilledSlots, SearchesFromInsideALongRunFollowItAsItGrows) {
+  // Words of one code fill the slots from one home on, and between their
+  // searches from the home come searches from inside the run, from the
+  // crowded slots just before it and from anywhere. Each must see every
+  // slot filled since, the run's crossing past the last slot included.
+  struct Case {
+    int64_t length;
+    int64_t home;
+  };
+  const Case kCases[] = {{1 << 12, 0}, {1 << 12, 1500}, {1 << 12, (1 << 12) - 200}, {3000, 2990}, {70, 69}};
+  constexpr int64_t kCrowdedBefore = 300;
+  for (const Case& c : kCases) {
+    FilledSlots slots(c.length);
+    std::vector<bool> plain(c.length);
+    std::mt19937_64 random(static_cast<uint64_t>(c.length + c.home));
+    const auto fill = [&](int64_t slot) {
+      slots.fill(slot);
+      plain[slot] = true;
+    };
+    // The slots just before the home are nearly all filled, the others seldom.
+    const int64_t crowded = std::min(kCrowdedBefore, c.length / 2);
+    for (int64_t k = 1; k <= crowded; ++k) {
+      if (random() % 10 != 0) fill((c.home + c.length - k) % c.length);
+    }
+    for (int64_t k = 0; k < c.length / 50; ++k) fill(static_cast<int64_t>(random() % c.length));
+    // Until one slot is left empty.
+    for (auto empty = std::count(plain.begin(), plain.end(), false); empty > 1; --empty) {
+      const int64_t next = slots.firstEmptyFrom(c.home);
+      ASSERT_EQ(next, plainFirstEmpty(plain, c.home)) << c.length << " slots, home " << c.home;
+      fill(next);
+      const auto runLength = static_cast<uint64_t>((next - c.home + c.length) % c.length + 1);
+      const int64_t inside = (c.home + static_cast<int64_t>(random() % runLength)) % c.length;
+      const int64_t before = (c.home + c.length - 1 - static_cast<int64_t>(random() % crowded)) % c.length;
+      const auto anywhere = static_cast<int64_t>(random() % c.length);
+      for (const int64_t from : {inside, before, anywhere}) {
+        ASSERT_EQ(slots.firstEmptyFrom(from), plainFirstEmpty(plain, from))
+            << c.length << " slots, home " << c.home << ", from " << from;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace monowords::wordset
