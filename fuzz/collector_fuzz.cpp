@@ -12,13 +12,14 @@
 //   byte 3  how many times (up to 256 copies)
 //   rest    the template
 //
-// By default the texts of one input hold about 4 KiB at most: past a
-// thousand tokens, enough for the batches, the memo's lookups and the set's
-// first growths, at a thousand inputs a second and more. The routes that
-// only large texts take (the memo's growth and rest, the set's arrays on
-// huge pages) are fuzzed with --large-texts on the command line (libFuzzer
-// leaves flags that begin with "--" to the target): every template is then
-// copied as many times as byte 3 says.
+// By default the texts of one input hold about 2 KiB at most (a longer
+// template is cut there): up to a thousand tokens, enough for the batches,
+// the memo's lookups and the set's first growths, at two thousand inputs a
+// second and more. The routes that only large texts take (the memo's growth
+// and rest, the set's later growths and its arrays on huge pages) are
+// fuzzed with --large-texts on the command line (libFuzzer leaves flags
+// that begin with "--" to the target): every template is then taken whole
+// and copied as many times as byte 3 says.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,7 @@ using monowords::testing::isWhitespaceByte;
 using monowords::testing::referenceWordSet;
 namespace ws = monowords::wordset;
 
-constexpr size_t kSmallTextBytes = 4 * 1024;
+constexpr size_t kSmallTextBytes = 2 * 1024;
 // How many bytes the texts of one input may hold together.
 size_t textBudget = kSmallTextBytes;
 
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t textCount = 1 + data[0] % 4;
   const char cut = static_cast<char>(data[1]);
   const auto expansion = static_cast<Expansion>(data[2] % 4);
-  const std::string_view pattern(reinterpret_cast<const char*>(data + 4), size - 4);
+  const std::string_view pattern(reinterpret_cast<const char*>(data + 4), std::min(size - 4, textBudget));
   // A copy takes about the template's bytes (a numbered one a few more a token).
   const size_t copyBytes = pattern.size() + 8;
   const uint32_t copies =
