@@ -197,7 +197,7 @@ TEST(MemoHashes, DependOnlyOnTheTokensBytesAndReadOnlyItsRoom) {
 TEST(KernelPaths, TheFastestPathAProcessorRunsIsChosenAndTheBaselineRunsEverywhere) {
   EXPECT_EQ(&kernelsFor(runtime::CpuFeatures{}), &baseline());
   EXPECT_TRUE(runtime::CpuFeatures{}.hasAll(baseline().needs));
-  EXPECT_EQ(&kernelsFor(runtime::CpuFeatures{.avx2 = true, .sse42 = true}), kernelPaths().front());
+  EXPECT_EQ(&kernelsFor(runtime::CpuFeatures{.avx512 = true, .avx2 = true, .sse42 = true}), kernelPaths().front());
   for (const WordPhaseKernels* path : kernelPaths()) {
     EXPECT_EQ(&kernelsFor(path->needs), path) << path->name << " is chosen where exactly its needs are met";
   }
