@@ -1,7 +1,8 @@
 // The string hash as the word phase runs it, a window's words in one batch,
 // with the batch of every path this processor runs, on words of typical
 // lengths: short words are mixed a byte at a time, longer ones mostly 8
-// bytes at a time, and with AVX2 words shorter than 32 bytes four at once.
+// bytes at a time, and words shorter than 32 bytes four at once with AVX2,
+// eight at once with AVX-512.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

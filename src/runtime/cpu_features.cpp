@@ -12,6 +12,9 @@ CpuFeatures detectCpuFeatures() noexcept {
   features.avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
                   __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
   features.sse42 = __builtin_cpu_supports("sse4.2");
+  // Also true only where the system saves and restores the 64-byte
+  // registers, which the compiler's test checks.
+  features.avx512 = __builtin_cpu_supports("avx512f");
 #endif
   return features;
 }

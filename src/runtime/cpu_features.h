@@ -6,12 +6,13 @@
 namespace monowords::runtime {
 
 struct CpuFeatures {
-  bool avx2 = false;   // 32-byte integer vectors, with BMI1, BMI2 and popcnt
-  bool sse42 = false;  // among others, the crc32 instruction
+  bool avx512 = false;  // 64-byte vectors of 64-bit lanes and the mask registers (AVX-512 F)
+  bool avx2 = false;    // 32-byte integer vectors, with BMI1, BMI2 and popcnt
+  bool sse42 = false;   // among others, the crc32 instruction
 
   // True when every instruction set that needed names is here too.
   constexpr bool hasAll(const CpuFeatures& needed) const noexcept {
-    return (avx2 || !needed.avx2) && (sse42 || !needed.sse42);
+    return (avx512 || !needed.avx512) && (avx2 || !needed.avx2) && (sse42 || !needed.sse42);
   }
 };
 
@@ -22,6 +23,7 @@ CpuFeatures detectCpuFeatures() noexcept;
 #if defined(__x86_64__)
 // What a routine for a processor with one of the flags above is compiled
 // for: exactly the instruction sets detectCpuFeatures tests for that flag.
+#define MW_TARGET_AVX512 __attribute__((target("avx512f")))
 #define MW_TARGET_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt")))
 #define MW_TARGET_SSE42 __attribute__((target("sse4.2")))
 #endif

@@ -129,8 +129,10 @@ void WordCollector::noteWindow(size_t tokens, size_t newTokens) {
   if (newTokens * 4 <= tokens * 3) {
     poorWindows_ = 0;
     triedAgain_ = false;
+    nextRest_ = kRestingWindows;
   } else if (++poorWindows_ >= kPoorWindowsBeforeRest) {
-    restingWindows_ = kRestingWindows;
+    restingWindows_ = nextRest_;
+    nextRest_ = std::min(2 * nextRest_ + 1, kLongestRest);
     // What it remembers has not paid, and the window that tries it again
     // learns its own tokens: its memory is better given back meanwhile.
     memo_.forget();

@@ -61,9 +61,12 @@ class WordCollector {
   static constexpr size_t kAhead = 64;
   // After this many windows in a row in which three tokens in four were
   // new, the memo rests for kRestingWindows windows; then one window tries
-  // it again.
+  // it again. Each time that window finds it still not paying, the next rest
+  // is twice as long, up to kLongestRest windows (4 MiB of text), so that a
+  // large input of new tokens tries it a few dozen times, not thousands.
   static constexpr size_t kPoorWindowsBeforeRest = 4;
   static constexpr size_t kRestingWindows = 63;
+  static constexpr size_t kLongestRest = 255;
   static constexpr size_t kMaxTokens = text::WindowedSplit::kMaxTokens;
 
   void addTokens(std::span<const std::string_view> tokens, const char* textEnd, TextStays stays);
@@ -101,6 +104,7 @@ class WordCollector {
   text::LowerBuffer longLowered_;
   size_t poorWindows_ = 0;
   size_t restingWindows_ = 0;
+  size_t nextRest_ = kRestingWindows;  // how long the memo rests the next time
   bool triedAgain_ = false;  // the memo has rested, and no window since showed it paying
 };
 

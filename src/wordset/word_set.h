@@ -223,8 +223,10 @@ void incl(HashSet& s, std::string_view word);
 
 // Adds the words in order, each exactly as incl would, a new one with its
 // mark. Knowing their codes before their turn, the set fetches the slots
-// they will read from memory early, so that the waits overlap.
-void inclKnown(HashSet& s, std::span<const KnownWord> words);
+// they will read from memory early, so that the waits overlap. Out of line:
+// inlined into the word phase's loop over windows, its loop over words
+// shares registers with it and runs longer.
+[[gnu::noinline]] void inclKnown(HashSet& s, std::span<const KnownWord> words);
 
 // Walks the slots in index order and calls onWord(std::string_view) for the
 // word of every filled slot. The words lie in the store in the order they

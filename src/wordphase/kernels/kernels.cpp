@@ -7,6 +7,7 @@ namespace {
 
 constexpr const WordPhaseKernels* kPaths[] = {
 #if defined(__x86_64__)
+    &kernels::kX86_64Avx512,
     &kernels::kX86_64Avx2,
     &kernels::kX86_64Sse42,
 #endif

@@ -1,7 +1,8 @@
 // The word phase's routines that depend on the processor, as one table per
 // path: the separator scan, the memo hash and the batch hash. Each path is a
-// file of this folder (baseline.cpp, x86_64_sse42.cpp, x86_64_avx2.cpp); the
-// program picks the fastest the processor runs, once, and keeps to it.
+// file of this folder (baseline.cpp, x86_64_sse42.cpp, x86_64_avx2.cpp,
+// x86_64_avx512.cpp); the program picks the fastest the processor runs,
+// once, and keeps to it.
 // Every path finds the same separators and the same hash codes; the memo
 // hashes differ, and one memo keeps to the path it was filled by.
 #pragma once

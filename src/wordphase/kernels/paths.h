@@ -24,6 +24,10 @@ void memoHashesCrc32(const std::string_view* tokens, size_t count, uint32_t* has
 
 // 32-byte vectors for the separator scan and the batch hash (x86_64_avx2.cpp).
 extern const WordPhaseKernels kX86_64Avx2;
+size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions);
+
+// 64-byte vectors for the batch hash (x86_64_avx512.cpp).
+extern const WordPhaseKernels kX86_64Avx512;
 #endif
 
 }  // namespace monowords::wordphase::kernels

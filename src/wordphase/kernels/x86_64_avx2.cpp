@@ -41,10 +41,6 @@ struct Avx2Block {
   MW_TARGET_AVX2 static uint64_t withoutLowestBit(uint64_t mask) { return _blsr_u64(mask); }
 };
 
-MW_TARGET_AVX2 size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions) {
-  return scanBlocks<Avx2Block>(bytes, length, positions);
-}
-
 // Words shorter than this are hashed four at a time, in one 64-bit lane each.
 constexpr size_t kLaneBytes = 32;
 static_assert(kLaneBytes <= runtime::kReadAheadBytes, "a lane is loaded whole from the word's start");
@@ -131,6 +127,10 @@ MW_TARGET_AVX2 void hashEachAvx2(const std::string_view* words, size_t count, Ha
 }
 
 }  // namespace
+
+MW_TARGET_AVX2 size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions) {
+  return scanBlocks<Avx2Block>(bytes, length, positions);
+}
 
 const WordPhaseKernels kX86_64Avx2{
     .name = "x86_64_avx2",

@@ -149,8 +149,9 @@ TEST(BatchHashes, GiveTheStringHashOfEveryWordReadingOnlyItsRoom) {
       views.push_back(kept.add(word, filler));
       expected.push_back(wordset::testing::referenceHash(word));
     }
-    // Batches of every count around the four words hashed at once.
-    for (size_t count = 0; count <= 13; ++count) {
+    // Batches of every count around the four or eight words hashed at once,
+    // up to two whole groups of eight and a part of one more.
+    for (size_t count = 0; count <= 21; ++count) {
       for (size_t first = 0; first + count <= views.size(); first += 97) {
         const std::vector<std::string_view> batch(views.begin() + first, views.begin() + first + count);
         const std::vector<HashCode> reference(expected.begin() + first, expected.begin() + first + count);
@@ -197,7 +198,7 @@ TEST(MemoHashes, DependOnlyOnTheTokensBytesAndReadOnlyItsRoom) {
 TEST(KernelPaths, TheFastestPathAProcessorRunsIsChosenAndTheBaselineRunsEverywhere) {
   EXPECT_EQ(&kernelsFor(runtime::CpuFeatures{}), &baseline());
   EXPECT_TRUE(runtime::CpuFeatures{}.hasAll(baseline().needs));
-  EXPECT_EQ(&kernelsFor(runtime::CpuFeatures{.avx2 = true, .sse42 = true}), kernelPaths().front());
+  EXPECT_EQ(&kernelsFor(runtime::CpuFeatures{.avx512 = true, .avx2 = true, .sse42 = true}), kernelPaths().front());
   for (const WordPhaseKernels* path : kernelPaths()) {
     EXPECT_EQ(&kernelsFor(path->needs), path) << path->name << " is chosen where exactly its needs are met";
   }

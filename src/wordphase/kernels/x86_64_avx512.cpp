@@ -1,0 +1,116 @@
+// The path of x86-64 processors with AVX-512 (and AVX2 and SSE4.2, which
+// every one of them has): the batch hash eight words at a time in 64-byte
+// vectors, the separator scan of the AVX2 path and the memo hash of the
+// SSE4.2 path.
+#if defined(__x86_64__)
+
+#include <immintrin.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/cpu_features.h"
+#include "runtime/read_ahead.h"
+#include "wordphase/kernels/paths.h"
+#include "wordset/string_hash.h"
+
+namespace monowords::wordphase::kernels {
+namespace {
+
+using wordset::HashCode;
+
+// Words shorter than this are hashed eight at a time, in one 64-bit lane each.
+constexpr size_t kLaneBytes = 32;
+static_assert(kLaneBytes <= runtime::kReadAheadBytes, "a lane is loaded whole from the word's start");
+
+MW_TARGET_AVX512 inline __m512i mixLanes(__m512i h, __m512i v) {
+  __m512i r = _mm512_add_epi64(h, v);
+  r = _mm512_add_epi64(r, _mm512_slli_epi64(r, 10));
+  return _mm512_xor_si512(r, _mm512_srli_epi64(r, 6));
+}
+
+MW_TARGET_AVX512 inline __m512i finishLanes(__m512i h) {
+  __m512i r = _mm512_add_epi64(h, _mm512_slli_epi64(h, 3));
+  r = _mm512_xor_si512(r, _mm512_srli_epi64(r, 11));
+  return _mm512_add_epi64(r, _mm512_slli_epi64(r, 15));
+}
+
+// What an empty word, which may have no place at all, is read from.
+alignas(32) constexpr unsigned char kNoBytes[kLaneBytes] = {};
+
+// The first 32 bytes of a word, whatever they hold past its end.
+MW_TARGET_AVX512 inline __m256i loadWordBytes(std::string_view word) {
+  return _mm256_loadu_si256(static_cast<const __m256i*>(word.empty() ? static_cast<const void*>(kNoBytes) : word.data()));
+}
+
+// The first 32 bytes of two words, the first's in the low half.
+MW_TARGET_AVX512 inline __m512i loadWordPair(std::string_view first, std::string_view second) {
+  return _mm512_inserti64x4(_mm512_castsi256_si512(loadWordBytes(first)), loadWordBytes(second), 1);
+}
+
+// The hash of eight words, each in a lane: every lane takes the steps of a
+// word of up to 31 bytes that its own length calls for, the others leave it
+// as it is. Lanes of words of 32 bytes and more are wrong, and redone by the
+// caller: bit i of the result says that lane i is one of them.
+MW_TARGET_AVX512 uint32_t hashEight(const std::string_view* words, HashCode* codes) {
+  const auto lengthOf = [words](int i) { return static_cast<long long>(words[i].size()); };
+  const __m512i lengths = _mm512_set_epi64(lengthOf(7), lengthOf(6), lengthOf(5), lengthOf(4), lengthOf(3), lengthOf(2),
+                                           lengthOf(1), lengthOf(0));
+  // From one word per half register to one group of 8 bytes per register:
+  // group k of word i in lane i of groups[k].
+  const __m512i pairs[4] = {loadWordPair(words[0], words[1]), loadWordPair(words[2], words[3]),
+                            loadWordPair(words[4], words[5]), loadWordPair(words[6], words[7])};
+  __m512i groups[4];
+  for (int k = 0; k < 4; ++k) {
+    // Lane i of a pair of pairs takes word i's group k.
+    const __m512i take = _mm512_set_epi64(12 + k, 8 + k, 4 + k, k, 12 + k, 8 + k, 4 + k, k);
+    groups[k] = _mm512_mask_blend_epi64(0xF0, _mm512_permutex2var_epi64(pairs[0], take, pairs[1]),
+                                        _mm512_permutex2var_epi64(pairs[2], take, pairs[3]));
+  }
+  const __m512i wholeGroups = _mm512_srli_epi64(lengths, 3);
+  const __m512i restBytes = _mm512_and_si512(lengths, _mm512_set1_epi64(7));
+  __m512i h = _mm512_setzero_si512();
+  __m512i rest = groups[0];  // the group that holds the bytes after the whole groups
+  for (int k = 0; k < 3; ++k) {
+    const __mmask8 takesGroup = _mm512_cmpgt_epu64_mask(wholeGroups, _mm512_set1_epi64(k));
+    h = _mm512_mask_mov_epi64(h, takesGroup, mixLanes(h, groups[k]));
+    rest = _mm512_mask_mov_epi64(rest, takesGroup, groups[k + 1]);
+  }
+  for (int j = 0; j < 7; ++j) {
+    const __mmask8 takesByte = _mm512_cmpgt_epu64_mask(restBytes, _mm512_set1_epi64(j));
+    h = _mm512_mask_mov_epi64(h, takesByte, mixLanes(h, _mm512_and_si512(rest, _mm512_set1_epi64(0xFF))));
+    rest = _mm512_srli_epi64(rest, 8);
+  }
+  _mm512_storeu_si512(codes, finishLanes(h));
+  return _mm512_cmpgt_epu64_mask(lengths, _mm512_set1_epi64(kLaneBytes - 1));
+}
+
+MW_TARGET_AVX512 void hashEachAvx512(const std::string_view* words, size_t count, HashCode* codes) {
+  size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    // One test for the eight lanes: most words are short.
+    if (uint32_t longLanes = hashEight(words + i, codes + i); longLanes != 0) [[unlikely]] {
+      for (; longLanes != 0; longLanes &= longLanes - 1) {
+        const size_t k = i + static_cast<size_t>(std::countr_zero(longLanes));
+        codes[k] = wordset::hashInCallersFrame(words[k]);
+      }
+    }
+  }
+  for (; i < count; ++i) codes[i] = wordset::hashInCallersFrame(words[i]);
+}
+
+}  // namespace
+
+const WordPhaseKernels kX86_64Avx512{
+    .name = "x86_64_avx512",
+    .needs = {.avx512 = true, .avx2 = true, .sse42 = true},
+    .scanSeparators = scanSeparatorsAvx2,
+    .memoHashes = memoHashesCrc32,
+    .hashEach = hashEachAvx512,
+};
+
+}  // namespace monowords::wordphase::kernels
+
+#endif
