@@ -11,8 +11,8 @@ namespace monowords::wordset {
 namespace {
 
 // How many words apart the steps of filing the waiting words are: enough
-// to keep many fetches from memory in flight at once.
-constexpr size_t kFetchAhead = 16;
+// to keep many fetches from memory in flight at once (16 kept too few).
+constexpr size_t kFetchAhead = 32;
 
 // The one or two cache lines that a word's bytes lie in.
 void prefetchBytes(StoredWord word) {
