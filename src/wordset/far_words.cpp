@@ -37,7 +37,9 @@ void FarWords::reset(int64_t slotCount) {
   filingAfterReset_ = true;
 }
 
-int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
+// Inlined into the two lookups that use it: every lookup of a word past the
+// near slots asks it.
+[[gnu::always_inline]] inline int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
   return byCode_.find(key_.ofCode(code), [&](int64_t slot) { return data[slot].code == code; });
 }
 
