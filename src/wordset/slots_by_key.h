@@ -102,7 +102,12 @@ class SlotsByKey {
   // of them mostly stays in its cache line.)
   template <typename KeyOf>
   void makeRoomForOneMore(KeyOf keyOf) {
-    if (4 * (count_ + 1) <= 3 * static_cast<int64_t>(length_)) return;
+    if (4 * (count_ + 1) > 3 * static_cast<int64_t>(length_)) [[unlikely]] doubleLength(keyOf);
+  }
+  // Out of line: inlined into every filing, it would take registers from
+  // the search that runs each time.
+  template <typename KeyOf>
+  [[gnu::noinline]] void doubleLength(KeyOf keyOf) {
     SlotsByKey larger = emptyCopy(length_ == 0 ? kFirstLength : 2 * length_);
     // An entry keeps the top bits of its key that choose its place in the
     // larger table, unless the slot numbers leave too few of them.
