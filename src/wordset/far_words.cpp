@@ -11,8 +11,8 @@ namespace monowords::wordset {
 namespace {
 
 // How many words apart the steps of filing the waiting words are: enough
-// to keep many fetches from memory in flight at once.
-constexpr size_t kFetchAhead = 16;
+// to keep many fetches from memory in flight at once (16 kept too few).
+constexpr size_t kFetchAhead = 32;
 
 // The one or two cache lines that a word's bytes lie in.
 void prefetchBytes(StoredWord word) {
@@ -37,7 +37,9 @@ void FarWords::reset(int64_t slotCount) {
   filingAfterReset_ = true;
 }
 
-int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
+// Inlined into the two lookups that use it: every lookup of a word past the
+// near slots asks it.
+[[gnu::always_inline]] inline int64_t FarWords::firstOfCode(const SlotArray& data, HashCode code) const {
   return byCode_.find(key_.ofCode(code), [&](int64_t slot) { return data[slot].code == code; });
 }
 

@@ -22,8 +22,9 @@ namespace {
 constexpr int64_t kWordsWrittenLast = 256;
 constexpr int64_t kOldSlotsPerWordWrittenLast = 16;
 
-// How many old slots ahead growth fetches the place of a far word.
-constexpr int64_t kFarWordsAhead = 16;
+// How many old slots ahead growth fetches the place of a far word: at 16
+// the fetches of a run of far words came late, at 64 they came too early.
+constexpr int64_t kFarWordsAhead = 32;
 
 // Growth from a new array hands back the old array's memory in steps of
 // this many slots (one huge page).

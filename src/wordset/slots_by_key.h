@@ -48,9 +48,17 @@ class SlotsByKey {
     return -1;
   }
 
-  // Asks the processor to fetch the entry where a search for key begins.
+  // Asks the processor to fetch the entries where a search for key begins:
+  // the one it begins at and the next kSearchedAhead - 1. A table up to
+  // three quarters full has a search read several, often on into the next
+  // cache line, which would otherwise come only once the first is read.
+  // Only a hint, so it may point past the table's end.
   void prefetch(uint64_t key) const noexcept {
-    if (count_ != 0) runtime::prefetchLine(&entries()[key >> shift_]);
+    if (count_ == 0) return;
+    const uint64_t* const first = &entries()[key >> shift_];
+    runtime::prefetchLine(first);
+    runtime::prefetchLine(
+        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(first) + (kSearchedAhead - 1) * sizeof(uint64_t)));
   }
 
   int64_t size() const noexcept { return count_; }
@@ -60,6 +68,8 @@ class SlotsByKey {
   static constexpr uint64_t kFirstLength = 512;
   // How many entries ahead growth fetches where an entry goes.
   static constexpr uint64_t kPlacesAhead = 16;
+  // How many entries from where a search begins prefetch fetches.
+  static constexpr uint64_t kSearchedAhead = 8;
 
   // A table of length entries, none used, for the same slot numbers.
   SlotsByKey emptyCopy(uint64_t length) const;
@@ -92,7 +102,12 @@ class SlotsByKey {
   // of them mostly stays in its cache line.)
   template <typename KeyOf>
   void makeRoomForOneMore(KeyOf keyOf) {
-    if (4 * (count_ + 1) <= 3 * static_cast<int64_t>(length_)) return;
+    if (4 * (count_ + 1) > 3 * static_cast<int64_t>(length_)) [[unlikely]] doubleLength(keyOf);
+  }
+  // Out of line: inlined into every filing, it would take registers from
+  // the search that runs each time.
+  template <typename KeyOf>
+  [[gnu::noinline]] void doubleLength(KeyOf keyOf) {
     SlotsByKey larger = emptyCopy(length_ == 0 ? kFirstLength : 2 * length_);
     // An entry keeps the top bits of its key that choose its place in the
     // larger table, unless the slot numbers leave too few of them.

@@ -56,7 +56,7 @@ TEST(FarWords, FindsEveryWordFiledAfterAResetAndAfterALookup) {
 TEST(FarWords, FindsEveryWaitingWordWhateverHowManyWait) {
   constexpr int64_t kSlots = 1 << 12;
   constexpr HashCode kCode = 77;
-  for (const int waiting : {0, 1, 2, 15, 16, 17, 31, 32, 33, 34, 100}) {
+  for (const int waiting : {0, 1, 2, 15, 16, 17, 31, 32, 33, 34, 63, 64, 65, 66, 100, 200}) {
     SCOPED_TRACE(std::to_string(waiting) + " waiting");
     WordArena arena;
     SlotArray data(kSlots);
