@@ -12,6 +12,7 @@
 
 #include "wordset/far_words.h"
 #include "wordset/filled_slots.h"
+#include "wordset/near_codes.h"
 #include "wordset/probe.h"
 #include "wordset/same_bytes.h"
 #include "wordset/slot_array.h"
@@ -45,7 +46,14 @@ struct LookupAids {
   [[gnu::noinline]] int64_t find(const SlotArray& data, const Probe& probe, std::string_view word, HashCode hc) const {
     const int64_t empty = filled.firstEmptyFrom(probe.slot());
     const int64_t run = distanceFromHome(hc, empty, data.size() - 1);
-    for (int64_t k = 0; k < std::min(run, kNearSlots); ++k) {
+    // The near slots are compared one after another only if one of them
+    // may hold the code: most lookups of a crowd's word meet it in the home
+    // slot, and most new words in none, which the slots compared four at a
+    // time tell (one after another, they took most of such a lookup).
+    static_assert(kNearSlots == 2 * kNearCodeSlots, "the near slots are two groups of four");
+    const bool nearMayHold = data[probe.slot()].code == hc || nearCodesFrom(data, probe, 0, hc).sameCode != 0 ||
+                             nearCodesFrom(data, probe, kNearCodeSlots, hc).sameCode != 0;
+    for (int64_t k = 0; nearMayHold && k < std::min(run, kNearSlots); ++k) {
       const Slot& slot = data[probe.slotAfter(k)];
       if (slot.code != hc) continue;
       // Among many words of its code, the word is found by its bytes

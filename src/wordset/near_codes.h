@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "wordset/probe.h"
 #include "wordset/slot_array.h"
 #include "wordset/string_hash.h"
 
@@ -59,6 +60,14 @@ inline NearCodes nearCodesInRow(const Slot* first, HashCode hc) {
 #else
   return nearCodesOf([first](int64_t k) -> const Slot& { return first[k]; }, hc);
 #endif
+}
+
+// The same for the four slots of data from the one that is steps from the
+// home where probe stands, wrapped round to slot 0 if they must be.
+inline NearCodes nearCodesFrom(const SlotArray& data, const Probe& probe, int64_t steps, HashCode hc) {
+  const bool wraps = probe.slotAfter(steps + kNearCodeSlots - 1) < probe.slotAfter(steps);
+  return wraps ? nearCodesOf([&](int64_t k) -> const Slot& { return data[probe.slotAfter(steps + k)]; }, hc)
+               : nearCodesInRow(&data[probe.slotAfter(steps)], hc);
 }
 
 }  // namespace monowords::wordset

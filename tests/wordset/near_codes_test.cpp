@@ -39,5 +39,35 @@ TEST(NearCodes, TellWhichSlotsHoldTheCodeAndWhetherAllAreFilled) {
   }
 }
 
+TEST(NearCodes, FromAnyStepOfAnyHomeWrapRoundToSlotZero) {
+  // A slot array of 16 slots, every third one holding the code and the
+  // others codes sharing the home of the code or empty; each four slots
+  // from each home and step, those that wrap round included, must say
+  // what the slots one at a time say.
+  constexpr int64_t kLength = 16;
+  constexpr HashCode kCode = 0x0123456789ABCDE0;
+  SlotArray data(kLength);
+  const std::string_view word = "word";
+  for (int64_t i = 0; i < kLength; ++i) {
+    data[i].code = i % 3 == 0 ? kCode : i % 3 == 1 ? kCode + kLength : 0;
+    data[i].word = StoredWord::of(word.data(), word.size());
+  }
+  for (int64_t home = 0; home < kLength; ++home) {
+    const Probe probe(kCode + home, kLength - 1);
+    for (int64_t steps = 0; steps <= kNearCodeSlots; steps += kNearCodeSlots) {
+      const NearCodes near = nearCodesFrom(data, probe, steps, kCode);
+      unsigned sameCode = 0;
+      bool allFilled = true;
+      for (int64_t k = 0; k < kNearCodeSlots; ++k) {
+        const int64_t slot = (home + steps + k) % kLength;
+        sameCode |= static_cast<unsigned>(slot % 3 == 0) << k;
+        allFilled &= slot % 3 != 2;
+      }
+      EXPECT_EQ(near.sameCode, sameCode) << "home " << home << ", steps " << steps;
+      EXPECT_EQ(near.allFilled, allFilled) << "home " << home << ", steps " << steps;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace monowords::wordset
