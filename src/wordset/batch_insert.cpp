@@ -44,16 +44,6 @@ void prefetchHomeSlot(const HashSet& s, HashCode hc) {
   if (s.aids) s.aids->filled.prefetch(probe.slot());
 }
 
-// The one or two cache lines that a stored word's bytes lie in.
-void prefetchWordBytes(StoredWord word) {
-  const char* first = word.address();
-  const char* last = word.lastAddress();
-  runtime::prefetchLine(first);
-  if ((reinterpret_cast<uintptr_t>(first) ^ reinterpret_cast<uintptr_t>(last)) >= runtime::kCacheLineBytes) {
-    runtime::prefetchLine(last);
-  }
-}
-
 // Once the home slot has arrived: the word stored under the same code in it
 // or in one of the next three slots is probably the one the lookup compares
 // with. Four filled slots of other codes hint at a long run, whose walk goes
@@ -84,7 +74,7 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
       runtime::prefetchLine(&s.data[empty]);
       s.aids->filled.prefetch(empty);
     } else {
-      prefetchWordBytes(s.data[probe.slotAfter(std::countr_zero(near.sameCode))].word);
+      prefetchBytes(s.data[probe.slotAfter(std::countr_zero(near.sameCode))].word);
     }
   } else if (near.allFilled) {
     const Slot* home = &s.data[probe.slot()];

@@ -14,15 +14,6 @@ namespace {
 // to keep many fetches from memory in flight at once (16 kept too few).
 constexpr size_t kFetchAhead = 32;
 
-// The one or two cache lines that a word's bytes lie in.
-void prefetchBytes(StoredWord word) {
-  runtime::prefetchLine(word.address());
-  if ((reinterpret_cast<uintptr_t>(word.address()) ^ reinterpret_cast<uintptr_t>(word.lastAddress())) >=
-      runtime::kCacheLineBytes) {
-    runtime::prefetchLine(word.lastAddress());
-  }
-}
-
 }  // namespace
 
 void FarWords::reset(int64_t slotCount) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/page_memory.h"
+#include "runtime/prefetch.h"
 
 namespace monowords::wordset {
 
@@ -71,6 +72,16 @@ class StoredWord {
   uint64_t bits_ = 0;
 };
 static_assert(sizeof(StoredWord) == 8);
+
+// Fetches the one or two cache lines that a stored word's bytes lie in.
+inline void prefetchBytes(StoredWord word) {
+  const char* first = word.address();
+  const char* last = word.lastAddress();
+  runtime::prefetchLine(first);
+  if ((reinterpret_cast<uintptr_t>(first) ^ reinterpret_cast<uintptr_t>(last)) >= runtime::kCacheLineBytes) {
+    runtime::prefetchLine(last);
+  }
+}
 
 class WordArena {
  public:
