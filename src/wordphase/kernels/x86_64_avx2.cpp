@@ -5,13 +5,13 @@
 
 #include <immintrin.h>
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
+#include "wordphase/kernels/lane_hash_loop.h"
 #include "wordphase/kernels/paths.h"
 #include "wordphase/kernels/separator_blocks.h"
 #include "wordset/string_hash.h"
@@ -113,17 +113,7 @@ MW_TARGET_AVX2 uint32_t hashFour(const std::string_view* words, HashCode* codes)
 }
 
 MW_TARGET_AVX2 void hashEachAvx2(const std::string_view* words, size_t count, HashCode* codes) {
-  size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    // One test for the four lanes: most words are short.
-    if (uint32_t longLanes = hashFour(words + i, codes + i); longLanes != 0) [[unlikely]] {
-      for (; longLanes != 0; longLanes &= longLanes - 1) {
-        const size_t k = i + static_cast<size_t>(std::countr_zero(longLanes));
-        codes[k] = wordset::hashInCallersFrame(words[k]);
-      }
-    }
-  }
-  for (; i < count; ++i) codes[i] = wordset::hashInCallersFrame(words[i]);
+  hashEachInLanes<4>(words, count, codes, hashFour);
 }
 
 }  // namespace

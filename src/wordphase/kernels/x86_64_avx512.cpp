@@ -6,13 +6,13 @@
 
 #include <immintrin.h>
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
+#include "wordphase/kernels/lane_hash_loop.h"
 #include "wordphase/kernels/paths.h"
 #include "wordset/string_hash.h"
 
@@ -88,17 +88,7 @@ MW_TARGET_AVX512 uint32_t hashEight(const std::string_view* words, HashCode* cod
 }
 
 MW_TARGET_AVX512 void hashEachAvx512(const std::string_view* words, size_t count, HashCode* codes) {
-  size_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    // One test for the eight lanes: most words are short.
-    if (uint32_t longLanes = hashEight(words + i, codes + i); longLanes != 0) [[unlikely]] {
-      for (; longLanes != 0; longLanes &= longLanes - 1) {
-        const size_t k = i + static_cast<size_t>(std::countr_zero(longLanes));
-        codes[k] = wordset::hashInCallersFrame(words[k]);
-      }
-    }
-  }
-  for (; i < count; ++i) codes[i] = wordset::hashInCallersFrame(words[i]);
+  hashEachInLanes<8>(words, count, codes, hashEight);
 }
 
 }  // namespace
