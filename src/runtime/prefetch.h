@@ -1,6 +1,9 @@
 // Asking the processor to fetch a cache line before it is needed.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 namespace monowords::runtime {
 
 // The cache line size of the x86-64 and arm64 processors the program runs
@@ -20,6 +23,13 @@ inline void prefetchLine(const void* address) {
 #else
   __builtin_prefetch(address, 0, 3);
 #endif
+}
+
+// The address so many bytes past address, for a prefetch only: it may lie
+// past the end of the array that address is in, where pointer arithmetic
+// must not go, and a prefetch of it fetches nothing wrong.
+inline const void* bytesPast(const void* address, size_t bytes) {
+  return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(address) + bytes);
 }
 
 }  // namespace monowords::runtime

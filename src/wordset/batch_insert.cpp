@@ -23,24 +23,18 @@ constexpr size_t kStoredWordsAhead = 8;
 constexpr int64_t kSlotsCompared = kNearCodeSlots;
 static_assert(kSlotsCompared == kCrowdSlots, "the slots compared are the ones that show a crowd");
 
-// The address so many bytes past a slot, as a hint for the processor only:
-// it may lie past the last slot, and a prefetch of it fetches nothing wrong.
-// The fetches of slots ahead of a walk take them so, not wrapped round to
-// slot 0 past the last one: that costs the few words whose walk wraps their
-// fetch, and every word the arithmetic of the wrap.
-const void* bytesPast(const Slot* slot, size_t bytes) {
-  return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(slot) + bytes);
-}
-
 // The home slot and the three after it, which most lookups walk through and
 // which often reach into the next cache line, and the bit that says whether
-// the home slot is filled, which an insertion there sets.
+// the home slot is filled, which an insertion there sets. Slots ahead of a
+// walk are fetched by bytes past the home, not wrapped round to slot 0 past
+// the last one: that costs the few words whose walk wraps their fetch, and
+// every word the arithmetic of the wrap.
 void prefetchHomeSlot(const HashSet& s, HashCode hc) {
   if (s.data.empty()) return;
   const Probe probe(hc, s.data.size() - 1);
   const Slot* home = &s.data[probe.slot()];
   runtime::prefetchLine(home);
-  runtime::prefetchLine(bytesPast(home, (kSlotsCompared - 1) * sizeof(Slot)));
+  runtime::prefetchLine(runtime::bytesPast(home, (kSlotsCompared - 1) * sizeof(Slot)));
   if (s.aids) s.aids->filled.prefetch(probe.slot());
 }
 
@@ -78,8 +72,8 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
     }
   } else if (near.allFilled) {
     const Slot* home = &s.data[probe.slot()];
-    runtime::prefetchLine(bytesPast(home, (kNearSlots - 1) * sizeof(Slot)));
-    runtime::prefetchLine(bytesPast(home, (kNearSlots + 3) * sizeof(Slot)));
+    runtime::prefetchLine(runtime::bytesPast(home, (kNearSlots - 1) * sizeof(Slot)));
+    runtime::prefetchLine(runtime::bytesPast(home, (kNearSlots + 3) * sizeof(Slot)));
     if (s.aids) s.aids->far.prefetch(hc);
   }
 }

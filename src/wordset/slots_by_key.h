@@ -57,8 +57,7 @@ class SlotsByKey {
     if (count_ == 0) return;
     const uint64_t* const first = &entries()[key >> shift_];
     runtime::prefetchLine(first);
-    runtime::prefetchLine(
-        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(first) + (kSearchedAhead - 1) * sizeof(uint64_t)));
+    runtime::prefetchLine(runtime::bytesPast(first, (kSearchedAhead - 1) * sizeof(uint64_t)));
   }
 
   int64_t size() const noexcept { return count_; }
