@@ -12,14 +12,20 @@
 
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
+#include "wordphase/kernels/avx2_separators.h"
 #include "wordphase/kernels/lane_hash_loop.h"
 #include "wordphase/kernels/paths.h"
+#include "wordphase/kernels/separator_blocks.h"
 #include "wordset/string_hash.h"
 
 namespace monowords::wordphase::kernels {
 namespace {
 
 using wordset::HashCode;
+
+// For the routines that also use the AVX2 path's, which this path's
+// processors all run.
+#define MW_TARGET_AVX512_AVX2 __attribute__((target("avx512f,avx2,bmi,bmi2,popcnt")))
 
 // Words shorter than this are hashed eight at a time, in one 64-bit lane each.
 constexpr size_t kLaneBytes = 32;
@@ -91,12 +97,35 @@ MW_TARGET_AVX512 void hashEachAvx512(const std::string_view* words, size_t count
   hashEachInLanes<8>(words, count, codes, hashEight);
 }
 
+// The separators of the AVX2 path, whose positions are gathered 16 bytes
+// at a time by compress instructions: four stores of 16 entries a block
+// whatever their number, where one entry each would take a branch on how
+// many there are, which text makes as good as random.
+struct Avx512Block : Avx2Block {
+  MW_TARGET_AVX512_AVX2 static uint32_t* append(uint32_t* out, uint32_t first, uint64_t mask) {
+    const __m512i firstSixteen = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(first)),
+                                                  _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    for (int group = 0; group < 4; ++group) {
+      const auto separators = static_cast<__mmask16>(mask >> (16 * group));
+      const __m512i positions = _mm512_add_epi32(firstSixteen, _mm512_set1_epi32(16 * group));
+      _mm512_storeu_si512(out, _mm512_maskz_compress_epi32(separators, positions));
+      out += _mm_popcnt_u32(separators);
+    }
+    return out;
+  }
+};
+static_assert(text::kScanSlack >= 16, "a group's 16 entries are written whatever their number");
+
+MW_TARGET_AVX512_AVX2 size_t scanSeparatorsAvx512(const char* bytes, size_t length, uint32_t* positions) {
+  return scanBlocks<Avx512Block>(bytes, length, positions);
+}
+
 }  // namespace
 
 const WordPhaseKernels kX86_64Avx512{
     .name = "x86_64_avx512",
     .needs = {.avx512 = true, .avx2 = true, .sse42 = true},
-    .scanSeparators = scanSeparatorsAvx2,
+    .scanSeparators = scanSeparatorsAvx512,
     .memoHashes = memoHashesCrc32,
     .hashEach = hashEachAvx512,
 };
