@@ -11,6 +11,7 @@
 
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
+#include "text/split.h"
 #include "wordphase/kernels/avx2_separators.h"
 #include "wordphase/kernels/lane_hash_loop.h"
 #include "wordphase/kernels/paths.h"
@@ -107,6 +108,7 @@ const WordPhaseKernels kX86_64Avx2{
     .name = "x86_64_avx2",
     .needs = {.avx2 = true, .sse42 = true},
     .scanSeparators = scanSeparatorsAvx2,
+    .cutPieces = text::cutPiecesOneByOne,
     .memoHashes = memoHashesCrc32,
     .hashEach = hashEachAvx2,
 };

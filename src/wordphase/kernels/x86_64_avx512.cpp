@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
+#include "text/split.h"
 #include "wordphase/kernels/avx2_separators.h"
 #include "wordphase/kernels/lane_hash_loop.h"
 #include "wordphase/kernels/paths.h"
@@ -120,12 +122,60 @@ MW_TARGET_AVX512_AVX2 size_t scanSeparatorsAvx512(const char* bytes, size_t leng
   return scanBlocks<Avx512Block>(bytes, length, positions);
 }
 
+// Which of a piece's two words holds its length: the cut writes pieces as
+// their two words, and the library decides their order.
+bool lengthComesFirst() {
+  const std::string_view piece("x", 1);
+  uint64_t words[2];
+  static_assert(sizeof piece == sizeof words, "a piece is a pointer and a length");
+  std::memcpy(words, &piece, sizeof words);
+  return words[0] == 1;
+}
+
+// The cut eight pieces at a time: each piece's start is the end of the one
+// before it plus one, the previous group's last end carried into the first
+// lane; the pieces kept are packed together and written as two pairs of
+// words, eight entries whatever their number.
+MW_TARGET_AVX512_AVX2 size_t cutPiecesAvx512(std::string_view text, int64_t start, int64_t windowStart,
+                                             const uint32_t* ends, size_t count, bool leaveOutEmpty,
+                                             std::string_view* pieces) {
+  static const bool kLengthFirst = lengthComesFirst();
+  // Lane i of the first write takes word i / 2 of the lengths or of the
+  // addresses, alternately; the second write the lanes from 4 on.
+  const __m512i firstWrite = kLengthFirst ? _mm512_setr_epi64(0, 8, 1, 9, 2, 10, 3, 11)
+                                          : _mm512_setr_epi64(8, 0, 9, 1, 10, 2, 11, 3);
+  const __m512i secondWrite = _mm512_add_epi64(firstWrite, _mm512_set1_epi64(4));
+  const __m512i window = _mm512_set1_epi64(windowStart);
+  const __m512i textAddress = _mm512_set1_epi64(static_cast<long long>(reinterpret_cast<uintptr_t>(text.data())));
+  const __m512i one = _mm512_set1_epi64(1);
+  __m512i endsBefore = _mm512_set1_epi64(start - 1);  // lane 7: the end before the group's first piece
+  std::string_view* out = pieces;
+  for (size_t i = 0; i < count; i += 8) {
+    const __mmask8 present = count - i >= 8 ? 0xFF : static_cast<__mmask8>((1u << (count - i)) - 1);
+    const __m256i endsInWindow = _mm512_castsi512_si256(_mm512_maskz_loadu_epi32(present, ends + i));
+    const __m512i groupEnds = _mm512_add_epi64(window, _mm512_cvtepu32_epi64(endsInWindow));
+    const __m512i firsts = _mm512_add_epi64(_mm512_alignr_epi64(groupEnds, endsBefore, 7), one);
+    const __m512i lengths = _mm512_sub_epi64(groupEnds, firsts);
+    const __m512i addresses = _mm512_add_epi64(textAddress, firsts);
+    const __mmask8 kept = leaveOutEmpty ? present & _mm512_test_epi64_mask(lengths, lengths) : present;
+    const __m512i keptLengths = _mm512_maskz_compress_epi64(kept, lengths);
+    const __m512i keptAddresses = _mm512_maskz_compress_epi64(kept, addresses);
+    _mm512_storeu_si512(out, _mm512_permutex2var_epi64(keptLengths, firstWrite, keptAddresses));
+    _mm512_storeu_si512(out + 4, _mm512_permutex2var_epi64(keptLengths, secondWrite, keptAddresses));
+    out += __builtin_popcount(kept);
+    endsBefore = groupEnds;
+  }
+  return static_cast<size_t>(out - pieces);
+}
+static_assert(text::kCutSlack >= 8, "a group's eight entries are written whatever their number");
+
 }  // namespace
 
 const WordPhaseKernels kX86_64Avx512{
     .name = "x86_64_avx512",
     .needs = {.avx512 = true, .avx2 = true, .sse42 = true},
     .scanSeparators = scanSeparatorsAvx512,
+    .cutPieces = cutPiecesAvx512,
     .memoHashes = memoHashesCrc32,
     .hashEach = hashEachAvx512,
 };

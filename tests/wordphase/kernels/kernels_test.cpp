@@ -12,6 +12,8 @@
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
 #include "support/runnable_kernels.h"
+#include "text/split.h"
+#include "text/substr.h"
 #include "wordset/reference_hash.h"
 
 namespace monowords::wordphase {
@@ -92,6 +94,69 @@ TEST(SeparatorScans, AgreeOnDenseAndSparseRandomTexts) {
       const bool dense = round % 2 == 0;
       for (char& byte : text) byte = alphabet[random() % (dense ? 6 : sizeof alphabet)];
       expectScansOfEveryPath(text, dense ? "dense" : "sparse");
+    }
+  }
+}
+
+struct CutPieces {
+  std::vector<std::string_view> pieces;
+  int64_t nextStart;
+};
+
+// The pieces as substr cuts them one by one, and where the next one begins.
+CutPieces referencePieces(std::string_view text, int64_t start, int64_t windowStart,
+                          const std::vector<uint32_t>& ends, bool leaveOutEmpty) {
+  CutPieces cut{{}, start};
+  for (const uint32_t end : ends) {
+    const std::string_view piece = text::substr(text, cut.nextStart, windowStart + end - 1);
+    if (!(leaveOutEmpty && piece.empty())) cut.pieces.push_back(piece);
+    cut.nextStart = windowStart + end + 1;
+  }
+  return cut;
+}
+
+// The ends and the pieces lie in arrays of exactly the room the cut may use.
+std::vector<std::string_view> piecesCut(text::PieceCut cut, std::string_view text, int64_t start,
+                                        int64_t windowStart, const std::vector<uint32_t>& ends, bool leaveOutEmpty) {
+  std::vector<std::string_view> pieces(ends.size() + text::kCutSlack);
+  const size_t written = cut(text, start, windowStart, ends.data(), ends.size(), leaveOutEmpty, pieces.data());
+  pieces.resize(written);
+  return pieces;
+}
+
+TEST(PieceCuts, CutEveryPieceWhereSubstrDoesLeavingOutTheEmptyOnesWhenAsked) {
+  // Windows that begin at 0 or far into the text, with the first piece
+  // begun in them or before them; ends of every count around the groups of
+  // eight, dense (many empty pieces) and sparse.
+  std::mt19937 random(77);
+  const std::string text(3000, 'x');
+  for (const int64_t windowStart : {int64_t{0}, int64_t{1000}}) {
+    for (const int64_t startBefore : {int64_t{0}, int64_t{1}, int64_t{17}}) {
+      if (startBefore > windowStart) continue;
+      for (size_t count = 0; count <= 40; ++count) {
+        for (const uint32_t widest : {1u, 3u, 40u}) {
+          std::vector<uint32_t> ends;
+          uint32_t end = 0;
+          for (size_t i = 0; i < count; ++i) {
+            end += i == 0 ? random() % widest : 1 + random() % widest;
+            ends.push_back(end);
+          }
+          const int64_t start = windowStart - startBefore;
+          for (const bool leaveOutEmpty : {false, true}) {
+            const CutPieces expected = referencePieces(text, start, windowStart, ends, leaveOutEmpty);
+            for (const WordPhaseKernels* path : kPaths) {
+              const std::vector<std::string_view> pieces =
+                  piecesCut(path->cutPieces, text, start, windowStart, ends, leaveOutEmpty);
+              ASSERT_EQ(pieces.size(), expected.pieces.size()) << path->name << ", count " << count;
+              for (size_t i = 0; i < pieces.size(); ++i) {
+                // The same bytes at the same place: the pieces are views into the text.
+                ASSERT_EQ(pieces[i].data(), expected.pieces[i].data()) << path->name << ", piece " << i;
+                ASSERT_EQ(pieces[i].size(), expected.pieces[i].size()) << path->name << ", piece " << i;
+              }
+            }
+          }
+        }
+      }
     }
   }
 }
