@@ -260,6 +260,33 @@ TEST(MemoHashes, DependOnlyOnTheTokensBytesAndReadOnlyItsRoom) {
   }
 }
 
+TEST(MemoHashes, TellApartTokensThatDifferInLengthOrInAnyByteTheyHash) {
+  // Each token against the same bytes with one more zero byte, and against
+  // itself with one bit flipped in each byte of its first and last 16: a
+  // byte left out of a lane or a length mixed in wrongly shows as equal
+  // hashes, which two given tokens have by chance one time in 2^32.
+  std::mt19937_64 random(11);
+  for (const WordPhaseKernels* path : kPaths) {
+    WordsWithExactRoom kept;
+    for (size_t length = 0; length <= 40; ++length) {
+      std::string token(length, '\0');
+      for (char& byte : token) byte = static_cast<char>(random());
+      const uint32_t hash = memoHashOf(path->memoHashes, kept.add(token, '\0'));
+      const std::string longer = token + '\0';
+      EXPECT_NE(memoHashOf(path->memoHashes, kept.add(longer, '\0')), hash) << path->name << ", length " << length;
+      for (size_t at = 0; at < length; ++at) {
+        if (at >= TokenMemo::kKeyBytes && at + TokenMemo::kKeyBytes < length) continue;
+        for (const int bit : {0, 7}) {
+          std::string changed = token;
+          changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
+          EXPECT_NE(memoHashOf(path->memoHashes, kept.add(changed, '\0')), hash)
+              << path->name << ", length " << length << ", byte " << at << ", bit " << bit;
+        }
+      }
+    }
+  }
+}
+
 TEST(KernelPaths, TheFastestPathAProcessorRunsIsChosenAndTheBaselineRunsEverywhere) {
   EXPECT_EQ(&kernelsFor(runtime::CpuFeatures{}), &baseline());
   EXPECT_TRUE(runtime::CpuFeatures{}.hasAll(baseline().needs));
