@@ -126,16 +126,6 @@ MW_TARGET_AVX512_AVX2 size_t scanSeparatorsAvx512(const char* bytes, size_t leng
   return scanBlocks<Avx512Block>(bytes, length, positions);
 }
 
-// Which of a piece's two words holds its length: the cut writes pieces as
-// their two words, and the library decides their order.
-bool lengthComesFirst() {
-  const std::string_view piece("x", 1);
-  uint64_t words[2];
-  static_assert(sizeof piece == sizeof words, "a piece is a pointer and a length");
-  std::memcpy(words, &piece, sizeof words);
-  return words[0] == 1;
-}
-
 // The cut eight pieces at a time: each piece's start is the end of the one
 // before it plus one, the previous group's last end carried into the first
 // lane; the pieces kept are packed together and written as two pairs of
