@@ -1,6 +1,6 @@
-// The loop of the memo hashes that take a token at a time: each token's key
-// hashed first, then the tail mixed in for the tokens longer than their
-// key, in a pass of their own. Whether a token is longer than its key is as good as random in text
+// The loop of every path's memo hash: each token's key hashed first, then
+// the tail mixed in for the tokens longer than their key, in a pass of their
+// own. Whether a token is longer than its key is as good as random in text
 // of long words (Cyrillic or Greek prose, two bytes a letter): a branch on
 // it in the first pass would be mispredicted there about one token in eight.
 #pragma once
@@ -12,17 +12,6 @@
 #include "wordphase/token_memo.h"
 
 namespace monowords::wordphase::kernels {
-
-// The second pass: mixTail(hash, tail) mixes the tail of each of the long
-// tokens listed into its hash.
-template <typename MixTail>
-[[gnu::always_inline]] inline void mixTailsIn(const std::string_view* tokens, uint32_t* hashes,
-                                              const uint32_t* longTokens, size_t longCount, MixTail mixTail) {
-  for (size_t k = 0; k < longCount; ++k) {
-    const size_t i = longTokens[k];
-    hashes[i] = mixTail(hashes[i], TokenMemo::tailOf(tokens[i]));
-  }
-}
 
 // hashKey(length, key) gives a token's hash from its length and key;
 // mixTail(hash, tail) mixes its tail in when it is longer than its key.
@@ -42,7 +31,10 @@ template <typename HashKey, typename MixTail>
       longTokens[longCount] = static_cast<uint32_t>(i);
       longCount += token.size() > TokenMemo::kKeyBytes ? 1 : 0;
     }
-    mixTailsIn(tokens, hashes, longTokens, longCount, mixTail);
+    for (size_t k = 0; k < longCount; ++k) {
+      const size_t i = longTokens[k];
+      hashes[i] = mixTail(hashes[i], TokenMemo::tailOf(tokens[i]));
+    }
   }
 }
 

@@ -7,13 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
-#include "runtime/cpu_features.h"
 #include "wordphase/kernels/kernels.h"
-#include "wordphase/token_memo.h"
 #include "wordset/string_hash.h"
 
 namespace monowords::wordphase::kernels {
@@ -39,12 +33,6 @@ inline bool lengthComesFirst() {
 // crc32 for the memo hash (x86_64_sse42.cpp).
 extern const WordPhaseKernels kX86_64Sse42;
 void memoHashesCrc32(const std::string_view* tokens, size_t count, uint32_t* hashes);
-
-// The crc32 steps that mix a long token's tail into its memo hash, for the
-// paths with SSE4.2.
-MW_TARGET_SSE42 inline uint32_t mixTailCrc32(uint32_t hash, TokenMemo::KeyHalves tail) {
-  return static_cast<uint32_t>(_mm_crc32_u64(_mm_crc32_u64(hash, tail.low), tail.high));
-}
 
 // 32-byte vectors for the separator scan and the batch hash (x86_64_avx2.cpp).
 extern const WordPhaseKernels kX86_64Avx2;

@@ -1,13 +1,12 @@
 // The path of x86-64 processors with AVX-512 (and AVX2 and SSE4.2, which
 // every one of them has): the batch hash eight words at a time in 64-byte
 // vectors, the separators of the AVX2 path with their positions gathered by
-// compress instructions, the cut of the tokens and their memo hash eight at
-// a time.
+// compress instructions, the cut of the tokens eight at a time, and the
+// memo hash of the SSE4.2 path.
 #if defined(__x86_64__)
 
 #include <immintrin.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,10 +17,8 @@
 #include "text/split.h"
 #include "wordphase/kernels/avx2_separators.h"
 #include "wordphase/kernels/lane_hash_loop.h"
-#include "wordphase/kernels/memo_hash_passes.h"
 #include "wordphase/kernels/paths.h"
 #include "wordphase/kernels/separator_blocks.h"
-#include "wordphase/token_memo.h"
 #include "wordset/string_hash.h"
 
 namespace monowords::wordphase::kernels {
@@ -163,97 +160,6 @@ MW_TARGET_AVX512_AVX2 size_t cutPiecesAvx512(std::string_view text, int64_t star
 }
 static_assert(text::kCutSlack >= 8, "a group's eight entries are written whatever their number");
 
-// The product of a 64-bit lane's two halves.
-MW_TARGET_AVX512 inline __m512i halvesProduct(__m512i x) { return _mm512_mul_epu32(x, _mm512_srli_epi64(x, 32)); }
-
-// A lane's two halves folded together and multiplied by factor.
-MW_TARGET_AVX512 inline __m512i foldTimes(__m512i x, long long factor) {
-  return _mm512_mul_epu32(_mm512_xor_si512(x, _mm512_srli_epi64(x, 32)), _mm512_set1_epi64(factor));
-}
-
-// The memo hash of eight tokens' keys and lengths, one a lane: products of
-// each key half's two halves (32-bit multiplications are all AVX-512 F has)
-// and of the length, folded down to 32 bits by two more.
-MW_TARGET_AVX512 inline __m256i hashKeys(__m512i low, __m512i high, __m512i lengths) {
-  const __m512i a = _mm512_xor_si512(low, _mm512_set1_epi64(0x9E3779B97F4A7C15));
-  const __m512i b = _mm512_xor_si512(high, _mm512_set1_epi64(0xC2B2AE3D27D4EB4F));
-  __m512i x = _mm512_add_epi64(halvesProduct(a), halvesProduct(b));
-  x = _mm512_add_epi64(x, _mm512_mul_epu32(lengths, _mm512_set1_epi64(0x165667B1)));
-  // The key halves themselves too, so that one whose product is zero still counts.
-  x = _mm512_xor_si512(x, _mm512_xor_si512(a, _mm512_rol_epi64(b, 32)));
-  x = foldTimes(foldTimes(x, 0x85EBCA77), 0x27D4EB2F);
-  return _mm512_cvtepi64_epi32(_mm512_xor_si512(x, _mm512_srli_epi64(x, 32)));
-}
-
-// A token's first 16 bytes, whatever they hold past its end; an empty
-// token's from zeros.
-MW_TARGET_AVX512 inline __m128i loadKeyBytes(std::string_view token) {
-  static_assert(TokenMemo::kKeyBytes == 16 && TokenMemo::kKeyBytes <= runtime::kReadAheadBytes);
-  return _mm_loadu_si128(static_cast<const __m128i*>(token.empty() ? static_cast<const void*>(kNoBytes) : token.data()));
-}
-
-// The keys of four tokens, each in a quarter.
-MW_TARGET_AVX512 inline __m512i loadFourKeys(const std::string_view* four) {
-  const __m256i pair0 = _mm256_inserti128_si256(_mm256_castsi128_si256(loadKeyBytes(four[0])), loadKeyBytes(four[1]), 1);
-  const __m256i pair1 = _mm256_inserti128_si256(_mm256_castsi128_si256(loadKeyBytes(four[2])), loadKeyBytes(four[3]), 1);
-  return _mm512_inserti64x4(_mm512_castsi256_si512(pair0), pair1, 1);
-}
-
-// The memo hash of eight tokens, their lengths from the tokens' two words,
-// their keys loaded four to a register and cut to their lengths; longer
-// gets a bit for each token longer than its key.
-MW_TARGET_AVX512_AVX2 inline __m256i hashEightKeys(const std::string_view* tokens, __mmask8& longer) {
-  static const bool kLengthFirst = lengthComesFirst();
-  const __m512i evenWords = _mm512_setr_epi64(0, 2, 4, 6, 8, 10, 12, 14);
-  const __m512i oddWords = _mm512_add_epi64(evenWords, _mm512_set1_epi64(1));
-  const __m512i lengths = _mm512_permutex2var_epi64(_mm512_loadu_si512(tokens), kLengthFirst ? evenWords : oddWords,
-                                                    _mm512_loadu_si512(tokens + 4));
-  const __m512i keys0 = loadFourKeys(tokens);
-  const __m512i keys1 = loadFourKeys(tokens + 4);
-  __m512i low = _mm512_permutex2var_epi64(keys0, evenWords, keys1);
-  __m512i high = _mm512_permutex2var_epi64(keys0, oddWords, keys1);
-  // Bits of the key: 8 a byte, at most kKeyBytes bytes.
-  const __m512i allBits = _mm512_set1_epi64(-1);
-  const __m512i keyBits = _mm512_slli_epi64(_mm512_min_epu64(lengths, _mm512_set1_epi64(TokenMemo::kKeyBytes)), 3);
-  const __m512i lowDropped = _mm512_max_epi64(_mm512_sub_epi64(_mm512_set1_epi64(64), keyBits), _mm512_setzero_si512());
-  low = _mm512_and_si512(low, _mm512_srlv_epi64(allBits, lowDropped));
-  high = _mm512_and_si512(high, _mm512_srlv_epi64(allBits, _mm512_sub_epi64(_mm512_set1_epi64(128), keyBits)));
-  longer = _mm512_cmpgt_epu64_mask(lengths, _mm512_set1_epi64(TokenMemo::kKeyBytes));
-  return hashKeys(low, high, lengths);
-}
-
-// The memo hash eight tokens at a time, the last few copied to a group of
-// eight filled up with empty tokens. The tails of the tokens longer than
-// their keys are mixed in by the SSE4.2 path's crc32 steps afterwards,
-// listed as the groups meet them, without a branch.
-MW_TARGET_AVX512_AVX2 void memoHashesAvx512(const std::string_view* tokens, size_t count, uint32_t* hashes) {
-  constexpr size_t kStretch = 256;
-  uint32_t longTokens[kStretch + 8];
-  for (size_t first = 0; first < count; first += kStretch) {
-    const size_t end = count - first < kStretch ? count : first + kStretch;
-    size_t longCount = 0;
-    for (size_t i = first; i < end; i += 8) {
-      __mmask8 longer;
-      if (end - i >= 8) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(hashes + i), hashEightKeys(tokens + i, longer));
-      } else {
-        const size_t n = end - i;
-        std::string_view group[8] = {};
-        std::copy_n(tokens + i, n, group);
-        alignas(32) uint32_t groupHashes[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(groupHashes), hashEightKeys(group, longer));
-        std::copy_n(groupHashes, n, hashes + i);
-      }
-      const __m512i indices = _mm512_add_epi64(_mm512_set1_epi64(static_cast<long long>(i)),
-                                               _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(longTokens + longCount),
-                          _mm512_cvtepi64_epi32(_mm512_maskz_compress_epi64(longer, indices)));
-      longCount += static_cast<size_t>(__builtin_popcount(longer));
-    }
-    mixTailsIn(tokens, hashes, longTokens, longCount, mixTailCrc32);
-  }
-}
-
 }  // namespace
 
 const WordPhaseKernels kX86_64Avx512{
@@ -261,7 +167,7 @@ const WordPhaseKernels kX86_64Avx512{
     .needs = {.avx512 = true, .avx2 = true, .sse42 = true},
     .scanSeparators = scanSeparatorsAvx512,
     .cutPieces = cutPiecesAvx512,
-    .memoHashes = memoHashesAvx512,
+    .memoHashes = memoHashesCrc32,
     .hashEach = hashEachAvx512,
 };
 

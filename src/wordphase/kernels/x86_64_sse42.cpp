@@ -21,7 +21,9 @@ MW_TARGET_SSE42 void memoHashesCrc32(const std::string_view* tokens, size_t coun
       [](size_t length, TokenMemo::KeyHalves key) MW_TARGET_SSE42 {
         return static_cast<uint32_t>(_mm_crc32_u64(_mm_crc32_u64(length, key.low), key.high));
       },
-      mixTailCrc32);
+      [](uint32_t hash, TokenMemo::KeyHalves tail) MW_TARGET_SSE42 {
+        return static_cast<uint32_t>(_mm_crc32_u64(_mm_crc32_u64(hash, tail.low), tail.high));
+      });
 }
 
 const WordPhaseKernels kX86_64Sse42{
