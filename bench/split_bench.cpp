@@ -1,6 +1,6 @@
 // Splitting a text at whitespace as the word phase does, a window at a time,
-// with the separator scan of every path this processor runs: on prose-like
-// text and on a text of long lines without a separator.
+// with the separator scan and the cut of every path this processor runs: on
+// prose-like text and on a text of long lines without a separator.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -48,7 +48,7 @@ const std::string& longLineText() {
 }
 
 void runSplit(benchmark::State& state, const WordPhaseKernels* path, const std::string* text) {
-  WindowedSplit split(path->scanSeparators);
+  WindowedSplit split(path->scanSeparators, path->cutPieces);
   for (auto _ : state) {
     uint64_t tokens = 0;
     uint64_t bytes = 0;

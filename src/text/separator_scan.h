@@ -59,8 +59,8 @@ inline uint32_t separatorMask16(const char* p) { return separatorMask16Bytewise(
 #endif
 
 // Entries that a scan may write past the last position it returns: the
-// positions of a block are written in groups of eight.
-inline constexpr size_t kScanSlack = 8;
+// positions of a block are written in groups of eight or sixteen.
+inline constexpr size_t kScanSlack = 16;
 
 // Writes the index i of every separator bytes[i], i < length, in ascending
 // order, to positions, and returns how many there are. positions has room

@@ -29,6 +29,14 @@ inline std::string_view substr(std::string_view s, int64_t first, int64_t last, 
   MW_AT(); return {s.data() + first, static_cast<size_t>(std::max<int64_t>(last - first + 1, 0))};
 }
 
+// substr for many pieces at once, in one run of its frame: cutEach() cuts
+// them, within their text, and returns what it returns.
+template <typename FrameAs, typename CutEach>
+inline auto substrEach(FrameAs&& frameAs, CutEach&& cutEach) {
+  MW_FRAME_AS(frameAs, kSubstrSite);
+  MW_AT(); return cutEach();
+}
+
 // Everything from first to the end.
 inline std::string_view substr(std::string_view s, int64_t first) {
   MW_FRAME_AS(runtime::FreshFrame{}, kSubstrSite);

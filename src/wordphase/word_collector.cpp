@@ -42,7 +42,7 @@ WordCollector::WordCollector(wordset::HashSet& words, int64_t textBytes, MarkEac
     : words_(words),
       markEach_(markEach),
       kernels_(kernels),
-      split_(kernels.scanSeparators),
+      split_(kernels.scanSeparators, kernels.cutPieces),
       memo_(kFirstMemoSlots, maxMemoSlots(textBytes)),
       lowerFrame_(text::kToLowerSite),
       memoHashes_(kMaxTokens + kAhead),

@@ -22,7 +22,8 @@ using namespace std::string_view_literals;
 // them over in groups.
 template <typename OnToken>
 void forEachToken(std::string_view text, OnToken&& onToken) {
-  WindowedSplit split(wordphase::kernelsOfThisProcessor().scanSeparators);
+  const wordphase::WordPhaseKernels& kernels = wordphase::kernelsOfThisProcessor();
+  WindowedSplit split(kernels.scanSeparators, kernels.cutPieces);
   split.split(text, [&](std::span<const std::string_view> group) {
     for (const std::string_view token : group) onToken(token);
   });
@@ -175,8 +176,8 @@ struct WindowedTokens {
   size_t groups = 0;
 };
 
-WindowedTokens windowedTokensOf(std::string_view text, SeparatorScan scan) {
-  WindowedSplit split(scan);
+WindowedTokens windowedTokensOf(std::string_view text, const wordphase::WordPhaseKernels& path) {
+  WindowedSplit split(path.scanSeparators, path.cutPieces);
   WindowedTokens result;
   split.split(text, [&](std::span<const std::string_view> group) {
     for (const std::string_view token : group) {
@@ -209,7 +210,7 @@ TEST(WindowedSplit, GivesTheTokensOfTheRuleAcrossWindows) {
   }
   for (const wordphase::WordPhaseKernels* path : testing::runnableKernelPaths()) {
     for (const std::string& text : texts) {
-      const WindowedTokens windowed = windowedTokensOf(text, path->scanSeparators);
+      const WindowedTokens windowed = windowedTokensOf(text, *path);
       ASSERT_EQ(windowed.tokens, referenceTokens(text)) << path->name << " length " << text.size();
       const size_t windows = text.empty() ? 1 : (text.size() + kWindow - 1) / kWindow;
       EXPECT_EQ(windowed.groups, windows) << path->name << " one group per window, length " << text.size();
@@ -218,16 +219,18 @@ TEST(WindowedSplit, GivesTheTokensOfTheRuleAcrossWindows) {
 }
 
 TEST(WindowedSplit, LeavesOutEmptyTokensOnceAsked) {
-  WindowedSplit split(wordphase::kernelsOfThisProcessor().scanSeparators);
   const std::string text = "  a\n\nb " + std::string(kWindow, ' ') + "c  ";
-  std::vector<std::string> tokens;
-  auto collect = [&](std::span<const std::string_view> group) { tokens.insert(tokens.end(), group.begin(), group.end()); };
-  split.split(text, collect);
-  EXPECT_EQ(tokens, referenceTokens(text));
-  tokens.clear();
-  split.leaveOutEmptyTokens();
-  split.split(text, collect);
-  EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "c"}));
+  for (const wordphase::WordPhaseKernels* path : testing::runnableKernelPaths()) {
+    WindowedSplit split(path->scanSeparators, path->cutPieces);
+    std::vector<std::string> tokens;
+    auto collect = [&](std::span<const std::string_view> group) { tokens.insert(tokens.end(), group.begin(), group.end()); };
+    split.split(text, collect);
+    EXPECT_EQ(tokens, referenceTokens(text)) << path->name;
+    tokens.clear();
+    split.leaveOutEmptyTokens();
+    split.split(text, collect);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "c"})) << path->name;
+  }
 }
 
 // substr's frame is gone again by the time a group reaches the caller.

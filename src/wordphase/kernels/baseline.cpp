@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "text/separator_scan.h"
+#include "text/split.h"
 #include "wordphase/kernels/memo_hash_passes.h"
 #include "wordphase/kernels/paths.h"
 #include "wordphase/kernels/separator_blocks.h"
@@ -57,6 +58,7 @@ const WordPhaseKernels kBaseline{
     .name = "baseline",
     .needs = {},
     .scanSeparators = scanSeparatorsBaseline,
+    .cutPieces = text::cutPiecesOneByOne,
     .memoHashes = memoHashesBaseline,
     .hashEach = hashEachBaseline,
 };

@@ -1,5 +1,6 @@
 // The word phase's routines that depend on the processor, as one table per
-// path: the separator scan, the memo hash and the batch hash. Each path is a
+// path: the separator scan, the cut of the tokens, the memo hash and the
+// batch hash. Each path is a
 // file of this folder (baseline.cpp, x86_64_sse42.cpp, x86_64_avx2.cpp,
 // x86_64_avx512.cpp); the program picks the fastest the processor runs,
 // once, and keeps to it.
@@ -11,6 +12,7 @@
 
 #include "runtime/cpu_features.h"
 #include "text/separator_scan.h"
+#include "text/split.h"
 #include "wordphase/token_memo.h"
 #include "wordset/string_hash.h"
 
@@ -20,6 +22,7 @@ struct WordPhaseKernels {
   const char* name;               // the path's file name, for messages
   runtime::CpuFeatures needs;     // what the processor must offer to run it
   text::SeparatorScan scanSeparators;
+  text::PieceCut cutPieces;
   MemoHashes memoHashes;
   wordset::HashEach hashEach;
 };

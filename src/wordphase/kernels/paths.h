@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "wordphase/kernels/kernels.h"
@@ -16,6 +17,17 @@ namespace monowords::wordphase::kernels {
 extern const WordPhaseKernels kBaseline;
 size_t scanSeparatorsBaseline(const char* bytes, size_t length, uint32_t* positions);
 void hashEachBaseline(const std::string_view* words, size_t count, wordset::HashCode* codes);
+
+// Which of a text string's two words holds its length: the vector paths
+// read and write strings as their two words, and the library decides their
+// order.
+inline bool lengthComesFirst() {
+  const std::string_view piece("x", 1);
+  uint64_t words[2];
+  static_assert(sizeof piece == sizeof words, "a text string is a pointer and a length");
+  std::memcpy(words, &piece, sizeof words);
+  return words[0] == 1;
+}
 
 #if defined(__x86_64__)
 // crc32 for the memo hash (x86_64_sse42.cpp).

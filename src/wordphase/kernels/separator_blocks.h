@@ -44,21 +44,32 @@ struct PortableBits {
   static uint64_t withoutLowestBit(uint64_t mask) { return mask & (mask - 1); }
 };
 
+template <typename Block>
+[[gnu::always_inline]] inline uint32_t* appendBlock(uint32_t* out, uint32_t first, uint64_t mask) {
+  if constexpr (requires { Block::append(out, first, mask); }) {
+    return Block::append(out, first, mask);
+  } else {
+    return appendPositions<Block>(out, first, mask);
+  }
+}
+
 // The scan of text/separator_scan.h with Block's separators(p), which gives
-// one bit per byte of the 64 at p that separates, lowest bit first. Whole
-// blocks come straight from the text; the last, partial one from a copy
-// padded with zero bytes, which never separate.
+// one bit per byte of the 64 at p that separates, lowest bit first, and its
+// append(out, first, mask) where it writes the positions in a way of its
+// own, or else appendPositions. Whole blocks come straight from the text;
+// the last, partial one from a copy padded with zero bytes, which never
+// separate.
 template <typename Block>
 [[gnu::always_inline]] inline size_t scanBlocks(const char* bytes, size_t length, uint32_t* positions) {
   uint32_t* out = positions;
   size_t offset = 0;
   for (; offset + kBlockBytes <= length; offset += kBlockBytes) {
-    out = appendPositions<Block>(out, static_cast<uint32_t>(offset), Block::separators(bytes + offset));
+    out = appendBlock<Block>(out, static_cast<uint32_t>(offset), Block::separators(bytes + offset));
   }
   if (offset < length) {
     char padded[kBlockBytes] = {};
     std::memcpy(padded, bytes + offset, length - offset);
-    out = appendPositions<Block>(out, static_cast<uint32_t>(offset), Block::separators(padded));
+    out = appendBlock<Block>(out, static_cast<uint32_t>(offset), Block::separators(padded));
   }
   return static_cast<size_t>(out - positions);
 }

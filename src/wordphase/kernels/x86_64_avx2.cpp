@@ -1,16 +1,19 @@
 // The path of x86-64 processors with AVX2 (and SSE4.2, which every one of
-// them has): the separator scan and the batch hash in 32-byte vectors, the
-// memo hash of the SSE4.2 path.
+// them has): the separator scan, the cut of the tokens and the batch hash in
+// 32-byte vectors, the memo hash of the SSE4.2 path.
 #if defined(__x86_64__)
 
 #include <immintrin.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
+#include "text/split.h"
+#include "wordphase/kernels/avx2_separators.h"
 #include "wordphase/kernels/lane_hash_loop.h"
 #include "wordphase/kernels/paths.h"
 #include "wordphase/kernels/separator_blocks.h"
@@ -20,26 +23,6 @@ namespace monowords::wordphase::kernels {
 namespace {
 
 using wordset::HashCode;
-
-struct Avx2Block {
-  // A separator is the only byte among the six with its low four bits
-  // (blank 0x20, tab to carriage return 0x09 to 0x0D), so a byte separates
-  // exactly when it equals the table entry its low bits select. Bytes of
-  // 0x80 and above select 0 and never match.
-  MW_TARGET_AVX2 static uint32_t separators32(const char* p) {
-    const __m256i table = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0,
-                                           ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0);
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes)));
-  }
-  MW_TARGET_AVX2 static uint64_t separators(const char* p) {
-    return uint64_t{separators32(p)} | uint64_t{separators32(p + 32)} << 32;
-  }
-  // tzcnt gives 64 for an empty mask, the instruction's own rule, about
-  // which the compiler draws no conclusions.
-  MW_TARGET_AVX2 static uint32_t lowestBit(uint64_t mask) { return static_cast<uint32_t>(_tzcnt_u64(mask)); }
-  MW_TARGET_AVX2 static uint64_t withoutLowestBit(uint64_t mask) { return _blsr_u64(mask); }
-};
 
 // Words shorter than this are hashed four at a time, in one 64-bit lane each.
 constexpr size_t kLaneBytes = 32;
@@ -116,6 +99,66 @@ MW_TARGET_AVX2 void hashEachAvx2(const std::string_view* words, size_t count, Ha
   hashEachInLanes<4>(words, count, codes, hashFour);
 }
 
+// For each set of kept lanes of four 64-bit ones, the 32-bit lanes that
+// move them to the front, in order.
+constexpr auto kPackKept = [] {
+  std::array<std::array<int32_t, 8>, 16> pack{};
+  for (unsigned kept = 0; kept < 16; ++kept) {
+    int to = 0;
+    for (int lane = 0; lane < 4; ++lane) {
+      if ((kept >> lane & 1) == 0) continue;
+      pack[kept][2 * to] = 2 * lane;
+      pack[kept][2 * to + 1] = 2 * lane + 1;
+      ++to;
+    }
+  }
+  return pack;
+}();
+
+// The cut four pieces at a time: each piece's start is the end of the one
+// before it plus one, the previous group's last end carried into the first
+// lane; the pieces kept are moved to the front by a table of permutations
+// and written as two pairs of words, four entries whatever their number.
+// The last few ends are cut one by one.
+MW_TARGET_AVX2 size_t cutPiecesAvx2(std::string_view text, int64_t start, int64_t windowStart, const uint32_t* ends,
+                                    size_t count, bool leaveOutEmpty, std::string_view* pieces) {
+  static const bool kLengthFirst = lengthComesFirst();
+  const __m256i window = _mm256_set1_epi64x(windowStart);
+  const __m256i textAddress = _mm256_set1_epi64x(static_cast<long long>(reinterpret_cast<uintptr_t>(text.data())));
+  const __m256i one = _mm256_set1_epi64x(1);
+  __m256i endsBefore = _mm256_set1_epi64x(start - 1);  // lane 3: the end before the group's first piece
+  std::string_view* out = pieces;
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m256i groupEnds = _mm256_add_epi64(
+        window, _mm256_cvtepu32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ends + i))));
+    // Lanes 3, 0, 1, 2 of the group's ends, lane 3 of the ends before in the first.
+    const __m256i before = _mm256_blend_epi32(_mm256_permute4x64_epi64(groupEnds, _MM_SHUFFLE(2, 1, 0, 3)),
+                                              _mm256_permute4x64_epi64(endsBefore, _MM_SHUFFLE(3, 3, 3, 3)), 0x03);
+    const __m256i firsts = _mm256_add_epi64(before, one);
+    const __m256i lengths = _mm256_sub_epi64(groupEnds, firsts);
+    const __m256i addresses = _mm256_add_epi64(textAddress, firsts);
+    const unsigned empty = static_cast<unsigned>(
+        _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(lengths, _mm256_setzero_si256()))));
+    const unsigned kept = leaveOutEmpty ? ~empty & 0xF : 0xF;
+    const __m256i pack = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kPackKept[kept].data()));
+    const __m256i keptLengths = _mm256_permutevar8x32_epi32(lengths, pack);
+    const __m256i keptAddresses = _mm256_permutevar8x32_epi32(addresses, pack);
+    const __m256i low = kLengthFirst ? _mm256_unpacklo_epi64(keptLengths, keptAddresses)
+                                     : _mm256_unpacklo_epi64(keptAddresses, keptLengths);
+    const __m256i high = kLengthFirst ? _mm256_unpackhi_epi64(keptLengths, keptAddresses)
+                                      : _mm256_unpackhi_epi64(keptAddresses, keptLengths);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 2), _mm256_permute2x128_si256(low, high, 0x31));
+    out += _mm_popcnt_u32(kept);
+    endsBefore = groupEnds;
+  }
+  if (i > 0) start = windowStart + ends[i - 1] + 1;
+  return static_cast<size_t>(out - pieces) +
+         text::cutPiecesOneByOne(text, start, windowStart, ends + i, count - i, leaveOutEmpty, out);
+}
+static_assert(text::kCutSlack >= 4, "a group's four entries are written whatever their number");
+
 }  // namespace
 
 MW_TARGET_AVX2 size_t scanSeparatorsAvx2(const char* bytes, size_t length, uint32_t* positions) {
@@ -126,6 +169,7 @@ const WordPhaseKernels kX86_64Avx2{
     .name = "x86_64_avx2",
     .needs = {.avx2 = true, .sse42 = true},
     .scanSeparators = scanSeparatorsAvx2,
+    .cutPieces = cutPiecesAvx2,
     .memoHashes = memoHashesCrc32,
     .hashEach = hashEachAvx2,
 };

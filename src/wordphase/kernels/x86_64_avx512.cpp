@@ -1,25 +1,34 @@
 // The path of x86-64 processors with AVX-512 (and AVX2 and SSE4.2, which
 // every one of them has): the batch hash eight words at a time in 64-byte
-// vectors, the separator scan of the AVX2 path and the memo hash of the
-// SSE4.2 path.
+// vectors, the separators of the AVX2 path with their positions gathered by
+// compress instructions, the cut of the tokens eight at a time, and the
+// memo hash of the SSE4.2 path.
 #if defined(__x86_64__)
 
 #include <immintrin.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
+#include "text/split.h"
+#include "wordphase/kernels/avx2_separators.h"
 #include "wordphase/kernels/lane_hash_loop.h"
 #include "wordphase/kernels/paths.h"
+#include "wordphase/kernels/separator_blocks.h"
 #include "wordset/string_hash.h"
 
 namespace monowords::wordphase::kernels {
 namespace {
 
 using wordset::HashCode;
+
+// For the routines that also use the AVX2 path's, which this path's
+// processors all run.
+#define MW_TARGET_AVX512_AVX2 __attribute__((target("avx512f,avx2,bmi,bmi2,popcnt")))
 
 // Words shorter than this are hashed eight at a time, in one 64-bit lane each.
 constexpr size_t kLaneBytes = 32;
@@ -91,12 +100,73 @@ MW_TARGET_AVX512 void hashEachAvx512(const std::string_view* words, size_t count
   hashEachInLanes<8>(words, count, codes, hashEight);
 }
 
+// The separators of the AVX2 path, whose positions are gathered 16 bytes
+// at a time by compress instructions: four stores of 16 entries a block
+// whatever their number, where one entry each would take a branch on how
+// many there are, which text makes as good as random.
+struct Avx512Block : Avx2Block {
+  MW_TARGET_AVX512_AVX2 static uint32_t* append(uint32_t* out, uint32_t first, uint64_t mask) {
+    const __m512i firstSixteen = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(first)),
+                                                  _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    for (int group = 0; group < 4; ++group) {
+      const auto separators = static_cast<__mmask16>(mask >> (16 * group));
+      const __m512i positions = _mm512_add_epi32(firstSixteen, _mm512_set1_epi32(16 * group));
+      _mm512_storeu_si512(out, _mm512_maskz_compress_epi32(separators, positions));
+      out += _mm_popcnt_u32(separators);
+    }
+    return out;
+  }
+};
+static_assert(text::kScanSlack >= 16, "a group's 16 entries are written whatever their number");
+
+MW_TARGET_AVX512_AVX2 size_t scanSeparatorsAvx512(const char* bytes, size_t length, uint32_t* positions) {
+  return scanBlocks<Avx512Block>(bytes, length, positions);
+}
+
+// The cut eight pieces at a time: each piece's start is the end of the one
+// before it plus one, the previous group's last end carried into the first
+// lane; the pieces kept are packed together and written as two pairs of
+// words, eight entries whatever their number.
+MW_TARGET_AVX512_AVX2 size_t cutPiecesAvx512(std::string_view text, int64_t start, int64_t windowStart,
+                                             const uint32_t* ends, size_t count, bool leaveOutEmpty,
+                                             std::string_view* pieces) {
+  static const bool kLengthFirst = lengthComesFirst();
+  // Lane i of the first write takes word i / 2 of the lengths or of the
+  // addresses, alternately; the second write the lanes from 4 on.
+  const __m512i firstWrite = kLengthFirst ? _mm512_setr_epi64(0, 8, 1, 9, 2, 10, 3, 11)
+                                          : _mm512_setr_epi64(8, 0, 9, 1, 10, 2, 11, 3);
+  const __m512i secondWrite = _mm512_add_epi64(firstWrite, _mm512_set1_epi64(4));
+  const __m512i window = _mm512_set1_epi64(windowStart);
+  const __m512i textAddress = _mm512_set1_epi64(static_cast<long long>(reinterpret_cast<uintptr_t>(text.data())));
+  const __m512i one = _mm512_set1_epi64(1);
+  __m512i endsBefore = _mm512_set1_epi64(start - 1);  // lane 7: the end before the group's first piece
+  std::string_view* out = pieces;
+  for (size_t i = 0; i < count; i += 8) {
+    const __mmask8 present = count - i >= 8 ? 0xFF : static_cast<__mmask8>((1u << (count - i)) - 1);
+    const __m256i endsInWindow = _mm512_castsi512_si256(_mm512_maskz_loadu_epi32(present, ends + i));
+    const __m512i groupEnds = _mm512_add_epi64(window, _mm512_cvtepu32_epi64(endsInWindow));
+    const __m512i firsts = _mm512_add_epi64(_mm512_alignr_epi64(groupEnds, endsBefore, 7), one);
+    const __m512i lengths = _mm512_sub_epi64(groupEnds, firsts);
+    const __m512i addresses = _mm512_add_epi64(textAddress, firsts);
+    const __mmask8 kept = leaveOutEmpty ? present & _mm512_test_epi64_mask(lengths, lengths) : present;
+    const __m512i keptLengths = _mm512_maskz_compress_epi64(kept, lengths);
+    const __m512i keptAddresses = _mm512_maskz_compress_epi64(kept, addresses);
+    _mm512_storeu_si512(out, _mm512_permutex2var_epi64(keptLengths, firstWrite, keptAddresses));
+    _mm512_storeu_si512(out + 4, _mm512_permutex2var_epi64(keptLengths, secondWrite, keptAddresses));
+    out += __builtin_popcount(kept);
+    endsBefore = groupEnds;
+  }
+  return static_cast<size_t>(out - pieces);
+}
+static_assert(text::kCutSlack >= 8, "a group's eight entries are written whatever their number");
+
 }  // namespace
 
 const WordPhaseKernels kX86_64Avx512{
     .name = "x86_64_avx512",
     .needs = {.avx512 = true, .avx2 = true, .sse42 = true},
-    .scanSeparators = scanSeparatorsAvx2,
+    .scanSeparators = scanSeparatorsAvx512,
+    .cutPieces = cutPiecesAvx512,
     .memoHashes = memoHashesCrc32,
     .hashEach = hashEachAvx512,
 };

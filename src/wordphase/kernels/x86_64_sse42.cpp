@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runtime/cpu_features.h"
+#include "text/split.h"
 #include "wordphase/kernels/memo_hash_passes.h"
 #include "wordphase/kernels/paths.h"
 #include "wordphase/token_memo.h"
@@ -29,6 +30,7 @@ const WordPhaseKernels kX86_64Sse42{
     .name = "x86_64_sse42",
     .needs = {.sse42 = true},
     .scanSeparators = scanSeparatorsBaseline,
+    .cutPieces = text::cutPiecesOneByOne,
     .memoHashes = memoHashesCrc32,
     .hashEach = hashEachBaseline,
 };

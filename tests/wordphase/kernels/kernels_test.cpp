@@ -12,6 +12,8 @@
 #include "runtime/cpu_features.h"
 #include "runtime/read_ahead.h"
 #include "support/runnable_kernels.h"
+#include "text/split.h"
+#include "text/substr.h"
 #include "wordset/reference_hash.h"
 
 namespace monowords::wordphase {
@@ -92,6 +94,69 @@ TEST(SeparatorScans, AgreeOnDenseAndSparseRandomTexts) {
       const bool dense = round % 2 == 0;
       for (char& byte : text) byte = alphabet[random() % (dense ? 6 : sizeof alphabet)];
       expectScansOfEveryPath(text, dense ? "dense" : "sparse");
+    }
+  }
+}
+
+struct CutPieces {
+  std::vector<std::string_view> pieces;
+  int64_t nextStart;
+};
+
+// The pieces as substr cuts them one by one, and where the next one begins.
+CutPieces referencePieces(std::string_view text, int64_t start, int64_t windowStart,
+                          const std::vector<uint32_t>& ends, bool leaveOutEmpty) {
+  CutPieces cut{{}, start};
+  for (const uint32_t end : ends) {
+    const std::string_view piece = text::substr(text, cut.nextStart, windowStart + end - 1);
+    if (!(leaveOutEmpty && piece.empty())) cut.pieces.push_back(piece);
+    cut.nextStart = windowStart + end + 1;
+  }
+  return cut;
+}
+
+// The ends and the pieces lie in arrays of exactly the room the cut may use.
+std::vector<std::string_view> piecesCut(text::PieceCut cut, std::string_view text, int64_t start,
+                                        int64_t windowStart, const std::vector<uint32_t>& ends, bool leaveOutEmpty) {
+  std::vector<std::string_view> pieces(ends.size() + text::kCutSlack);
+  const size_t written = cut(text, start, windowStart, ends.data(), ends.size(), leaveOutEmpty, pieces.data());
+  pieces.resize(written);
+  return pieces;
+}
+
+TEST(PieceCuts, CutEveryPieceWhereSubstrDoesLeavingOutTheEmptyOnesWhenAsked) {
+  // Windows that begin at 0 or far into the text, with the first piece
+  // begun in them or before them; ends of every count around the groups of
+  // eight, dense (many empty pieces) and sparse.
+  std::mt19937 random(77);
+  const std::string text(3000, 'x');
+  for (const int64_t windowStart : {int64_t{0}, int64_t{1000}}) {
+    for (const int64_t startBefore : {int64_t{0}, int64_t{1}, int64_t{17}}) {
+      if (startBefore > windowStart) continue;
+      for (size_t count = 0; count <= 40; ++count) {
+        for (const uint32_t widest : {1u, 3u, 40u}) {
+          std::vector<uint32_t> ends;
+          uint32_t end = 0;
+          for (size_t i = 0; i < count; ++i) {
+            end += i == 0 ? random() % widest : 1 + random() % widest;
+            ends.push_back(end);
+          }
+          const int64_t start = windowStart - startBefore;
+          for (const bool leaveOutEmpty : {false, true}) {
+            const CutPieces expected = referencePieces(text, start, windowStart, ends, leaveOutEmpty);
+            for (const WordPhaseKernels* path : kPaths) {
+              const std::vector<std::string_view> pieces =
+                  piecesCut(path->cutPieces, text, start, windowStart, ends, leaveOutEmpty);
+              ASSERT_EQ(pieces.size(), expected.pieces.size()) << path->name << ", count " << count;
+              for (size_t i = 0; i < pieces.size(); ++i) {
+                // The same bytes at the same place: the pieces are views into the text.
+                ASSERT_EQ(pieces[i].data(), expected.pieces[i].data()) << path->name << ", piece " << i;
+                ASSERT_EQ(pieces[i].size(), expected.pieces[i].size()) << path->name << ", piece " << i;
+              }
+            }
+          }
+        }
+      }
     }
   }
 }
@@ -191,6 +256,33 @@ TEST(MemoHashes, DependOnlyOnTheTokensBytesAndReadOnlyItsRoom) {
     for (size_t i = 0; i < tokens.size(); ++i) {
       const uint32_t hash = memoHashOf(path->memoHashes, zeroFilled[i]);
       ASSERT_EQ(batch[i], hash) << path->name << ", length " << tokens[i].size();
+    }
+  }
+}
+
+TEST(MemoHashes, TellApartTokensThatDifferInLengthOrInAnyByteTheyHash) {
+  // Each token against the same bytes with one more zero byte, and against
+  // itself with one bit flipped in each byte of its first and last 16: a
+  // byte left out of a lane or a length mixed in wrongly shows as equal
+  // hashes, which two given tokens have by chance one time in 2^32.
+  std::mt19937_64 random(11);
+  for (const WordPhaseKernels* path : kPaths) {
+    WordsWithExactRoom kept;
+    for (size_t length = 0; length <= 40; ++length) {
+      std::string token(length, '\0');
+      for (char& byte : token) byte = static_cast<char>(random());
+      const uint32_t hash = memoHashOf(path->memoHashes, kept.add(token, '\0'));
+      const std::string longer = token + '\0';
+      EXPECT_NE(memoHashOf(path->memoHashes, kept.add(longer, '\0')), hash) << path->name << ", length " << length;
+      for (size_t at = 0; at < length; ++at) {
+        if (at >= TokenMemo::kKeyBytes && at + TokenMemo::kKeyBytes < length) continue;
+        for (const int bit : {0, 7}) {
+          std::string changed = token;
+          changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
+          EXPECT_NE(memoHashOf(path->memoHashes, kept.add(changed, '\0')), hash)
+              << path->name << ", length " << length << ", byte " << at << ", bit " << bit;
+        }
+      }
     }
   }
 }
