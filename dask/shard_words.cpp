@@ -106,7 +106,7 @@ RangeText readRange(FILE* stream, int64_t start, bool skipToSeparator, int64_t e
 
 ShardTokens::ShardTokens(FirstWords& words, int64_t expectedBytes)
     : words_(words),
-      split_(wordphase::kernelsOfThisProcessor().scanSeparators),
+      split_(wordphase::kernelsOfThisProcessor().scanSeparators, wordphase::kernelsOfThisProcessor().cutPieces),
       memo_(kFirstMemoSlots, maxMemoSlots(expectedBytes)),
       memoHashesOf_(wordphase::kernelsOfThisProcessor().memoHashes),
       lowerFrame_(text::kToLowerSite) {}
