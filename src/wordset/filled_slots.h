@@ -61,14 +61,18 @@ class FilledSlots {
 
   // firstEmptyFrom and fill in one step, as growth takes each new slot:
   // nothing is written between the two. Most runs end within the slot's
-  // own word of bits, which is read and written once. Inlined: growth
-  // runs it for every word, in loops the compiler may find too long.
+  // own word of bits, which is read and written once. A run that goes on
+  // past it is remembered if remembering, as firstEmptyFrom remembers
+  // runs, for growth in a set that keeps the aids, whose words of one code
+  // come in long runs mixed with those of others. Inlined: growth runs it
+  // for every word, in loops the compiler may find too long.
+  template <bool remembering = false>
   [[gnu::always_inline]] int64_t takeFirstEmptyFrom(int64_t slot) noexcept {
     const auto bit = static_cast<uint64_t>(slot);
     uint64_t& word = levels_[0][bit / 64];
     const uint64_t clear = clearFrom(word, bit);
     if (clear == 0) [[unlikely]] {
-      const int64_t empty = firstEmptyPast(bit);
+      const int64_t empty = remembering ? firstEmptyPastRemembering(bit, runFrom(bit)) : firstEmptyPast(bit);
       fill(empty);
       return empty;
     }

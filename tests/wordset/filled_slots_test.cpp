@@ -84,21 +84,24 @@ TEST(FilledSlots, TakingTheFirstEmptySlotFindsAndFillsItAsTwoStepsWould) {
   // Takes slot after slot from random places, as growth does, until one is
   // left: each answer is the plain scan's, and the map then holds it filled,
   // whether the run ended within the word of the starting slot, past it, or
-  // past the last slot.
-  for (const int64_t length : {int64_t{1}, int64_t{64}, int64_t{65}, int64_t{5000}, int64_t{1} << 13}) {
-    FilledSlots taken(length);
-    FilledSlots filled(length);
-    std::vector<bool> plain(length);
-    std::mt19937_64 random(static_cast<uint64_t>(length));
-    for (int64_t k = 0; k + 1 < length; ++k) {
-      // Runs pile up where the starting slots crowd together.
-      const int64_t from = k % 3 == 0 ? length - 1 : static_cast<int64_t>(random() % (length / 8 + 1));
-      const int64_t expected = plainFirstEmpty(plain, from);
-      ASSERT_EQ(taken.takeFirstEmptyFrom(from), expected) << length << " slots, after " << k << " takes";
-      plain[expected] = true;
-      filled.fill(expected);
-      const int64_t probe = static_cast<int64_t>(random() % length);
-      ASSERT_EQ(taken.firstEmptyFrom(probe), filled.firstEmptyFrom(probe)) << length << " slots, from " << probe;
+  // past the last slot, and whether the runs taken past are remembered.
+  for (const bool remembering : {false, true}) {
+    for (const int64_t length : {int64_t{1}, int64_t{64}, int64_t{65}, int64_t{5000}, int64_t{1} << 13}) {
+      FilledSlots taken(length);
+      FilledSlots filled(length);
+      std::vector<bool> plain(length);
+      std::mt19937_64 random(static_cast<uint64_t>(length));
+      for (int64_t k = 0; k + 1 < length; ++k) {
+        // Runs pile up where the starting slots crowd together.
+        const int64_t from = k % 3 == 0 ? length - 1 : static_cast<int64_t>(random() % (length / 8 + 1));
+        const int64_t expected = plainFirstEmpty(plain, from);
+        const int64_t took = remembering ? taken.takeFirstEmptyFrom<true>(from) : taken.takeFirstEmptyFrom(from);
+        ASSERT_EQ(took, expected) << length << " slots, after " << k << " takes" << (remembering ? " remembering" : "");
+        plain[expected] = true;
+        filled.fill(expected);
+        const int64_t probe = static_cast<int64_t>(random() % length);
+        ASSERT_EQ(taken.firstEmptyFrom(probe), filled.firstEmptyFrom(probe)) << length << " slots, from " << probe;
+      }
     }
   }
 }
