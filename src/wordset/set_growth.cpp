@@ -241,7 +241,9 @@ void enlarge(HashSet& s) {
     s.marked = MarkedSlots(length);
   }
   // The map of filled slots that growth takes the new slots from becomes
-  // the aids' own where they are kept.
+  // the aids' own where they are kept. The old one is not read while the
+  // words are placed again, so its memory goes first.
+  if (s.aids) s.aids->filled = FilledSlots();
   FilledSlots placed(length);
   if (s.aids) s.aids->far.reset(length);
   const int64_t fromSlotZero = wrapping.fromSlotZero;
