@@ -113,10 +113,8 @@ class FilledSlots {
 
   // firstEmptyFrom past the word of bits that holds bit.
   int64_t firstEmptyPast(uint64_t bit) const noexcept;
-  // The same for a lookup, which then remembers in run, the one of bit's
-  // class, the run from bit to the empty slot found. (Growth takes slots
-  // without it: it places the words of one home one after another, past the
-  // last one placed.)
+  // The same, resuming from run, the one of bit's class, if it starts at
+  // bit, and then remembering there the run from bit to the empty slot found.
   int64_t firstEmptyPastRemembering(uint64_t bit, Run& run) const noexcept;
 
   // Marks the levels above the bottom one for bit of the bottom level, whose
@@ -132,7 +130,7 @@ class FilledSlots {
   std::array<uint64_t, kMaxLevels> bits_{};     // how many bits each level holds
   int top_ = 0;                                 // the level that fits in one word
   // The remembered runs, by class of starting slot, a power of two of them;
-  // fresh pages, which read as runs of one slot from slot 0, and cost
+  // fresh pages, which read as runs of no slots from slot 0, and cost
   // nothing in a set whose lookups never search past a word of bits.
   runtime::PageRegion runs_;
   uint64_t runMask_ = 0;
