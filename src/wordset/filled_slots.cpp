@@ -1,5 +1,6 @@
 #include "wordset/filled_slots.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "runtime/checked.h"
@@ -23,6 +24,9 @@ FilledSlots::FilledSlots(int64_t length) {
     ++top_;
   }
   words_ = runtime::PageRegion(static_cast<size_t>(runtime::checkedMul(static_cast<int64_t>(total), 8)));
+  const uint64_t runs = std::min(kMostRuns, std::bit_ceil(static_cast<uint64_t>(length)));
+  runs_ = runtime::PageRegion(runs * sizeof(Run));
+  runMask_ = runs - 1;
   // Growth reads and writes the map of every slot before the map is done.
   runtime::populatePages(words_.get(), words_.size());
   uint64_t* next = reinterpret_cast<uint64_t*>(words_.get());
@@ -68,12 +72,11 @@ int64_t FilledSlots::firstEmptyPast(uint64_t bit) const noexcept {
   return found >= 0 ? found : firstClearFrom(0);
 }
 
-int64_t FilledSlots::firstEmptyPastRemembering(uint64_t bit) const noexcept {
+int64_t FilledSlots::firstEmptyPastRemembering(uint64_t bit, Run& run) const noexcept {
   // The slots before the remembered run's end are still filled, so a
   // search from its start goes on from there.
-  const int64_t found = firstEmptyPast(bit == runStart_ ? runEnd_ : bit);
-  runStart_ = bit;
-  runEnd_ = static_cast<uint64_t>(found);
+  const int64_t found = firstEmptyPast(bit == run.start ? run.end : bit);
+  run = Run{bit, static_cast<uint64_t>(found)};
   return found;
 }
 

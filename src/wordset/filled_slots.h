@@ -4,9 +4,11 @@
 // a few steps up and down the tree, however long the run of filled slots in
 // between: each step passes over 64 times more slots than the one below.
 // Slots are only ever filled, so a run found filled stays filled: the map
-// remembers the last run it searched past, and a search from the same slot
-// resumes from its end instead of climbing the tree again, as the words of
-// one crowded code do one after another.
+// remembers the runs it searched past, one for each of a few thousand
+// classes of starting slots, and a search from the slot a run was remembered
+// from resumes from its end instead of climbing the tree again, as the words
+// of one crowded code do, whatever the words of other codes that come in
+// between.
 #pragma once
 
 #include <array>
@@ -45,27 +47,32 @@ class FilledSlots {
     // last slot count as filled, so a clear one is always a slot.
     if (const int64_t empty = emptyInWordFrom(bit); empty >= 0) [[likely]] return empty;
     // The words of one crowded code search from the start of the run
-    // remembered one after another, and its end is mostly within a slot
-    // of the next empty one.
-    if (bit == runStart_) {
-      if (const int64_t empty = emptyInWordFrom(runEnd_); empty >= 0) {
-        runEnd_ = static_cast<uint64_t>(empty);
+    // remembered for it, and its end is mostly within a slot of the next
+    // empty one.
+    Run& run = runFrom(bit);
+    if (bit == run.start) {
+      if (const int64_t empty = emptyInWordFrom(run.end); empty >= 0) {
+        run.end = static_cast<uint64_t>(empty);
         return empty;
       }
     }
-    return firstEmptyPastRemembering(bit);
+    return firstEmptyPastRemembering(bit, run);
   }
 
   // firstEmptyFrom and fill in one step, as growth takes each new slot:
   // nothing is written between the two. Most runs end within the slot's
-  // own word of bits, which is read and written once. Inlined: growth
-  // runs it for every word, in loops the compiler may find too long.
+  // own word of bits, which is read and written once. A run that goes on
+  // past it is remembered if remembering, as firstEmptyFrom remembers
+  // runs, for growth in a set that keeps the aids, whose words of one code
+  // come in long runs mixed with those of others. Inlined: growth runs it
+  // for every word, in loops the compiler may find too long.
+  template <bool remembering = false>
   [[gnu::always_inline]] int64_t takeFirstEmptyFrom(int64_t slot) noexcept {
     const auto bit = static_cast<uint64_t>(slot);
     uint64_t& word = levels_[0][bit / 64];
     const uint64_t clear = clearFrom(word, bit);
     if (clear == 0) [[unlikely]] {
-      const int64_t empty = firstEmptyPast(bit);
+      const int64_t empty = remembering ? firstEmptyPastRemembering(bit, runFrom(bit)) : firstEmptyPast(bit);
       fill(empty);
       return empty;
     }
@@ -77,6 +84,18 @@ class FilledSlots {
  private:
   // 64 bits a word: eleven levels cover 2^66 slots, more than an int64_t counts.
   static constexpr int kMaxLevels = 11;
+  // How many runs are remembered at most: enough for the homes of a few
+  // thousand crowded codes to seldom share one, in 128 KiB.
+  static constexpr uint64_t kMostRuns = 8192;
+
+  // A run searched past: every slot from start up to end, which was empty
+  // then, was filled. One slot, trivially so, at first.
+  struct Run {
+    uint64_t start = 0;
+    uint64_t end = 0;
+  };
+  // The run remembered for searches from bit's class of slots.
+  Run& runFrom(uint64_t bit) const noexcept { return reinterpret_cast<Run*>(runs_.get())[bit & runMask_]; }
 
   // The clear bits of word, the bottom level's word that holds bit, from bit on.
   static uint64_t clearFrom(uint64_t word, uint64_t bit) noexcept { return ~word & (~uint64_t{0} << (bit % 64)); }
@@ -94,10 +113,9 @@ class FilledSlots {
 
   // firstEmptyFrom past the word of bits that holds bit.
   int64_t firstEmptyPast(uint64_t bit) const noexcept;
-  // The same for a lookup, which then remembers the run from bit to the
-  // empty slot found. (Growth takes slots without it: it places the words
-  // of one home one after another, past the last one placed.)
-  int64_t firstEmptyPastRemembering(uint64_t bit) const noexcept;
+  // The same, resuming from run, the one of bit's class, if it starts at
+  // bit, and then remembering there the run from bit to the empty slot found.
+  int64_t firstEmptyPastRemembering(uint64_t bit, Run& run) const noexcept;
 
   // Marks the levels above the bottom one for bit of the bottom level, whose
   // word has just become all ones.
@@ -111,10 +129,11 @@ class FilledSlots {
   std::array<uint64_t*, kMaxLevels> levels_{};  // level 0 is the bit per slot
   std::array<uint64_t, kMaxLevels> bits_{};     // how many bits each level holds
   int top_ = 0;                                 // the level that fits in one word
-  // The last run searched past: every slot from its start up to its end,
-  // which was empty then, was filled. One slot, trivially so, at first.
-  mutable uint64_t runStart_ = 0;
-  mutable uint64_t runEnd_ = 0;
+  // The remembered runs, by class of starting slot, a power of two of them;
+  // fresh pages, which read as runs of no slots from slot 0, and cost
+  // nothing in a set whose lookups never search past a word of bits.
+  runtime::PageRegion runs_;
+  uint64_t runMask_ = 0;
 };
 
 }  // namespace monowords::wordset

@@ -104,10 +104,11 @@ template <bool inPlace, bool aidsKept>
     // After a word of the same home, every slot up to that word's is
     // filled, so the search starts past it: in a set that keeps the aids,
     // words of one code may come in long runs, which the map would be
-    // climbed for again and again.
+    // climbed for again and again. There the map also remembers the runs
+    // it is climbed past, for the words of the codes mixed in with others.
     const int64_t home = homeSlot(slot.code, mask);
     const int64_t searchFrom = aidsKept && home == lastHome ? (lastPlaced + 1) & mask : home;
-    MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom(searchFrom);
+    MW_AT_IN(frame); const int64_t index = placed.takeFirstEmptyFrom<aidsKept>(searchFrom);
     if constexpr (aidsKept) {
       lastHome = home;
       lastPlaced = index;
@@ -240,7 +241,9 @@ void enlarge(HashSet& s) {
     s.marked = MarkedSlots(length);
   }
   // The map of filled slots that growth takes the new slots from becomes
-  // the aids' own where they are kept.
+  // the aids' own where they are kept. The old one is not read while the
+  // words are placed again, so its memory goes first.
+  if (s.aids) s.aids->filled = FilledSlots();
   FilledSlots placed(length);
   if (s.aids) s.aids->far.reset(length);
   const int64_t fromSlotZero = wrapping.fromSlotZero;

@@ -84,21 +84,24 @@ TEST(FilledSlots, TakingTheFirstEmptySlotFindsAndFillsItAsTwoStepsWould) {
   // Takes slot after slot from random places, as growth does, until one is
   // left: each answer is the plain scan's, and the map then holds it filled,
   // whether the run ended within the word of the starting slot, past it, or
-  // past the last slot.
-  for (const int64_t length : {int64_t{1}, int64_t{64}, int64_t{65}, int64_t{5000}, int64_t{1} << 13}) {
-    FilledSlots taken(length);
-    FilledSlots filled(length);
-    std::vector<bool> plain(length);
-    std::mt19937_64 random(static_cast<uint64_t>(length));
-    for (int64_t k = 0; k + 1 < length; ++k) {
-      // Runs pile up where the starting slots crowd together.
-      const int64_t from = k % 3 == 0 ? length - 1 : static_cast<int64_t>(random() % (length / 8 + 1));
-      const int64_t expected = plainFirstEmpty(plain, from);
-      ASSERT_EQ(taken.takeFirstEmptyFrom(from), expected) << length << " slots, after " << k << " takes";
-      plain[expected] = true;
-      filled.fill(expected);
-      const int64_t probe = static_cast<int64_t>(random() % length);
-      ASSERT_EQ(taken.firstEmptyFrom(probe), filled.firstEmptyFrom(probe)) << length << " slots, from " << probe;
+  // past the last slot, and whether the runs taken past are remembered.
+  for (const bool remembering : {false, true}) {
+    for (const int64_t length : {int64_t{1}, int64_t{64}, int64_t{65}, int64_t{5000}, int64_t{1} << 13}) {
+      FilledSlots taken(length);
+      FilledSlots filled(length);
+      std::vector<bool> plain(length);
+      std::mt19937_64 random(static_cast<uint64_t>(length));
+      for (int64_t k = 0; k + 1 < length; ++k) {
+        // Runs pile up where the starting slots crowd together.
+        const int64_t from = k % 3 == 0 ? length - 1 : static_cast<int64_t>(random() % (length / 8 + 1));
+        const int64_t expected = plainFirstEmpty(plain, from);
+        const int64_t took = remembering ? taken.takeFirstEmptyFrom<true>(from) : taken.takeFirstEmptyFrom(from);
+        ASSERT_EQ(took, expected) << length << " slots, after " << k << " takes" << (remembering ? " remembering" : "");
+        plain[expected] = true;
+        filled.fill(expected);
+        const int64_t probe = static_cast<int64_t>(random() % length);
+        ASSERT_EQ(taken.firstEmptyFrom(probe), filled.firstEmptyFrom(probe)) << length << " slots, from " << probe;
+      }
     }
   }
 }
@@ -140,6 +143,41 @@ TEST(FilledSlots, SearchesFromInsideALongRunFollowItAsItGrows) {
       for (const int64_t from : {inside, before, anywhere}) {
         ASSERT_EQ(slots.firstEmptyFrom(from), plainFirstEmpty(plain, from))
             << c.length << " slots, home " << c.home << ", from " << from;
+      }
+    }
+  }
+}
+
+TEST(FilledSlots, SearchesFromManyHomesTakenInTurnEachFollowTheirRun) {
+  // The words of many crowded codes arrive mixed, each filling the first
+  // empty slot from its code's home: the runs of the homes merge, and homes
+  // that lie a multiple of a power of two apart, of which only some can be
+  // told apart by what the map remembers, take turns. Every search, from a
+  // home or from anywhere, must see each slot filled since.
+  struct Case {
+    int64_t length;
+    int64_t homes;
+    int64_t spacing;  // between consecutive homes; 0 for random homes
+  };
+  const Case kCases[] = {{1 << 16, 40, 0}, {1 << 16, 8, 8192}, {1 << 15, 16, 1 << 11}, {1 << 14, 300, 0},
+                         {5000, 6, 4096}, {1 << 15, 4, (1 << 15) - 3}};
+  for (const Case& c : kCases) {
+    FilledSlots slots(c.length);
+    std::vector<bool> plain(c.length);
+    std::mt19937_64 random(static_cast<uint64_t>(c.length * 31 + c.homes));
+    std::vector<int64_t> homes;
+    for (int64_t k = 0; k < c.homes; ++k) {
+      homes.push_back(c.spacing == 0 ? static_cast<int64_t>(random() % c.length) : (k * c.spacing) % c.length);
+    }
+    for (int64_t k = 0; k + 1 < c.length * 3 / 4; ++k) {
+      const int64_t home = homes[random() % homes.size()];
+      const int64_t next = slots.firstEmptyFrom(home);
+      ASSERT_EQ(next, plainFirstEmpty(plain, home)) << c.length << " slots, home " << home << ", fill " << k;
+      slots.fill(next);
+      plain[next] = true;
+      if (k % 7 == 0) {
+        const auto anywhere = static_cast<int64_t>(random() % c.length);
+        ASSERT_EQ(slots.firstEmptyFrom(anywhere), plainFirstEmpty(plain, anywhere)) << c.length << " slots";
       }
     }
   }
