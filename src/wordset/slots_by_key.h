@@ -32,7 +32,8 @@ class SlotsByKey {
   template <typename Accepts>
   int64_t find(uint64_t key, Accepts accepts) const {
     if (count_ == 0) return -1;
-    return narrow_ ? findIn<uint32_t>(key, accepts) : findIn<uint64_t>(key, accepts);
+    if (narrow_) [[likely]] return findIn<uint32_t>(key, accepts);
+    return findIn<uint64_t>(key, accepts);
   }
 
   // Files slot, one below the slotCount of reset, under key. keyOf(slot)
@@ -40,7 +41,8 @@ class SlotsByKey {
   template <typename KeyOf>
   void add(uint64_t key, int64_t slot, KeyOf keyOf) {
     makeRoomForOneMore(keyOf);
-    narrow_ ? place<uint32_t>(key, slot) : place<uint64_t>(key, slot);
+    if (narrow_) [[likely]] return place<uint32_t>(key, slot);
+    place<uint64_t>(key, slot);
   }
 
   // find and add in one search: the slot filed under key that
@@ -48,7 +50,8 @@ class SlotsByKey {
   template <typename Accepts, typename KeyOf>
   int64_t findOrAdd(uint64_t key, int64_t slot, Accepts accepts, KeyOf keyOf) {
     makeRoomForOneMore(keyOf);
-    return narrow_ ? findOrAddIn<uint32_t>(key, slot, accepts) : findOrAddIn<uint64_t>(key, slot, accepts);
+    if (narrow_) [[likely]] return findOrAddIn<uint32_t>(key, slot, accepts);
+    return findOrAddIn<uint64_t>(key, slot, accepts);
   }
 
   // Asks the processor to fetch the entries where a search for key begins:
