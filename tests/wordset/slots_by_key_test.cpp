@@ -124,5 +124,30 @@ TEST(SlotsByKey, ResettingEmptiesItWithRoomForWhatIsExpected) {
   }
 }
 
+// Reset for a slot array past the size whose slot numbers fit a 32-bit
+// entry beside the key's bits, and back: no entry of before is left, and
+// the largest slot number of each size is filed and found.
+TEST(SlotsByKey, ResettingAcrossTheWidthsOfEntriesKeepsNothingAndFitsEverySlot) {
+  SlotsByKey table;
+  for (const int64_t slotCount :
+       {int64_t{1} << 20, int64_t{1} << 24, int64_t{1} << 23, int64_t{1} << 40, int64_t{1} << 30, int64_t{1} << 22}) {
+    SCOPED_TRACE(std::to_string(slotCount) + " slots");
+    table.reset(slotCount, 3000);
+    for (int64_t slot = 0; slot < 3000; ++slot) {
+      ASSERT_EQ(table.find(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, [](int64_t) { return true; }), -1);
+    }
+    for (int64_t slot = 0; slot < 3000; ++slot) {
+      // The highest slot numbers, whose top bits an entry must keep whole.
+      table.add(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, slotCount - 1 - slot,
+                [](int64_t) -> uint64_t { ADD_FAILURE() << "the table grew although it had room"; return 0; });
+    }
+    for (int64_t slot = 0; slot < 3000; ++slot) {
+      const int64_t filed = slotCount - 1 - slot;
+      ASSERT_EQ(table.find(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, [&](int64_t other) { return other == filed; }),
+                filed);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace monowords::wordset
