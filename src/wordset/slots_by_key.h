@@ -1,9 +1,16 @@
 // Slot numbers filed under 64-bit keys from a keyed hash: a table with open
 // addressing and linear probing, doubled whenever it would be more than
-// three quarters full, so its size follows what it holds. An entry is one
-// 64-bit word, the key's high bits above the slot number plus one; 0 marks
-// a free entry. The key's bits kept in an entry only filter: whoever asks
-// confirms each slot they let through.
+// three quarters full, so its size follows what it holds. An entry is the
+// slot number plus one in its low bits and bits of the key above them; 0
+// marks a free entry. The key's bits kept in an entry only filter: whoever
+// asks confirms each slot they let through.
+//
+// For the slots of an array of fewer than 2^kMostNarrowSlotBits slots, as
+// almost every set has, an entry is 32 bits: half the memory, and half the
+// cache lines and pages that the lookups of a large index miss. It keeps
+// the key's low bits, which tell apart the keys whose searches begin near
+// one another, chosen by the top bits. For larger arrays an entry is 64
+// bits and keeps the key's top bits, places included.
 #pragma once
 
 #include <bit>
@@ -25,8 +32,8 @@ class SlotsByKey {
   template <typename Accepts>
   int64_t find(uint64_t key, Accepts accepts) const {
     if (count_ == 0) return -1;
-    const uint64_t entry = searchFor(key, accepts);
-    return entry == 0 ? -1 : slotOf(entry);
+    if (narrow_) [[likely]] return findIn<uint32_t>(key, accepts);
+    return findIn<uint64_t>(key, accepts);
   }
 
   // Files slot, one below the slotCount of reset, under key. keyOf(slot)
@@ -34,7 +41,8 @@ class SlotsByKey {
   template <typename KeyOf>
   void add(uint64_t key, int64_t slot, KeyOf keyOf) {
     makeRoomForOneMore(keyOf);
-    place(key, slot);
+    if (narrow_) [[likely]] return place<uint32_t>(key, slot);
+    place<uint64_t>(key, slot);
   }
 
   // find and add in one search: the slot filed under key that
@@ -42,10 +50,8 @@ class SlotsByKey {
   template <typename Accepts, typename KeyOf>
   int64_t findOrAdd(uint64_t key, int64_t slot, Accepts accepts, KeyOf keyOf) {
     makeRoomForOneMore(keyOf);
-    uint64_t& entry = searchFor(key, accepts);
-    if (entry != 0) return slotOf(entry);
-    fill(entry, key, slot);
-    return -1;
+    if (narrow_) [[likely]] return findOrAddIn<uint32_t>(key, slot, accepts);
+    return findOrAddIn<uint64_t>(key, slot, accepts);
   }
 
   // Asks the processor to fetch the entries where a search for key begins:
@@ -55,16 +61,21 @@ class SlotsByKey {
   // Only a hint, so it may point past the table's end.
   void prefetch(uint64_t key) const noexcept {
     if (count_ == 0) return;
-    const uint64_t* const first = &entries()[key >> shift_];
+    // The key's bits below those that choose the entry only move the
+    // address within the entry, which lies in one cache line.
+    const char* const first = table_.get() + (key >> byteShift_);
     runtime::prefetchLine(first);
-    runtime::prefetchLine(runtime::bytesPast(first, (kSearchedAhead - 1) * sizeof(uint64_t)));
+    runtime::prefetchLine(runtime::bytesPast(first, (kSearchedAhead - 1) << entryBytesLog2_));
   }
 
   int64_t size() const noexcept { return count_; }
 
  private:
+  // Slot numbers plus one of up to this many bits leave a 32-bit entry 8
+  // bits of its key, which let through one entry of another key in 256.
+  static constexpr int kMostNarrowSlotBits = 24;
   // One page of entries to begin with.
-  static constexpr uint64_t kFirstLength = 512;
+  static constexpr uint64_t kFirstBytes = 4096;
   // How many entries ahead growth fetches where an entry goes.
   static constexpr uint64_t kPlacesAhead = 16;
   // How many entries from where a search begins prefetch fetches.
@@ -76,60 +87,95 @@ class SlotsByKey {
   // words filed again after a growth of the set, a table then takes half as
   // many again before it doubles, and often all that come before the next
   // growth, about as many again.
-  static uint64_t lengthFor(int64_t entries);
-  void place(uint64_t key, int64_t slot) noexcept;
+  uint64_t lengthFor(int64_t entries) const;
 
-  // The one search of the table: the entry of the first slot filed under
-  // key that accepts(slot) confirms, or the free entry where the search
-  // stops, which is where key's slot goes.
-  template <typename Accepts>
-  uint64_t& searchFor(uint64_t key, Accepts accepts) const {
-    const uint64_t tag = key & tagMask_;
+  // The bits of key that an entry keeps: those of its low Entry bits above
+  // the slot number's, the top ones of a 64-bit key in a 64-bit entry.
+  template <typename Entry>
+  Entry tagOf(uint64_t key) const noexcept {
+    return static_cast<Entry>(key) & static_cast<Entry>(tagMask_);
+  }
+
+  // The one search of the table, of entries of type Entry: the entry of the
+  // first slot filed under key that accepts(slot) confirms, or the free
+  // entry where the search stops, which is where key's slot goes.
+  template <typename Entry, typename Accepts>
+  [[gnu::always_inline]] Entry& searchFor(uint64_t key, Accepts accepts) const {
+    const Entry tag = tagOf<Entry>(key);
     for (uint64_t at = key >> shift_;; at = (at + 1) & (length_ - 1)) {
-      uint64_t& entry = entries()[at];
-      if (entry == 0 || ((entry & tagMask_) == tag && accepts(slotOf(entry)))) return entry;
+      Entry& entry = entries<Entry>()[at];
+      if (entry == 0 || ((entry & static_cast<Entry>(tagMask_)) == tag && accepts(slotOf(entry)))) return entry;
     }
   }
+  template <typename Entry, typename Accepts>
+  int64_t findIn(uint64_t key, Accepts accepts) const {
+    const Entry entry = searchFor<Entry>(key, accepts);
+    return entry == 0 ? -1 : slotOf(entry);
+  }
+  template <typename Entry, typename Accepts>
+  int64_t findOrAddIn(uint64_t key, int64_t slot, Accepts accepts) {
+    Entry& entry = searchFor<Entry>(key, accepts);
+    if (entry != 0) return slotOf(entry);
+    fill(entry, key, slot);
+    return -1;
+  }
+  template <typename Entry>
+  void place(uint64_t key, int64_t slot) noexcept {
+    fill(searchFor<Entry>(key, [](int64_t) { return false; }), key, slot);
+  }
   // Files slot under key in entry, a free one.
-  void fill(uint64_t& entry, uint64_t key, int64_t slot) noexcept {
-    entry = (key & tagMask_) | static_cast<uint64_t>(slot + 1);
+  template <typename Entry>
+  void fill(Entry& entry, uint64_t key, int64_t slot) noexcept {
+    entry = tagOf<Entry>(key) | static_cast<Entry>(slot + 1);
     ++count_;
   }
 
   // Doubles the table if one more entry would make it more than three
-  // quarters full. (Entries are one word each, so a search past a few more
-  // of them mostly stays in its cache line.)
+  // quarters full. (Entries are small, so a search past a few more of them
+  // mostly stays in its cache line.)
   template <typename KeyOf>
   void makeRoomForOneMore(KeyOf keyOf) {
-    if (4 * (count_ + 1) > 3 * static_cast<int64_t>(length_)) [[unlikely]] doubleLength(keyOf);
+    if (4 * (count_ + 1) > 3 * static_cast<int64_t>(length_)) [[unlikely]] {
+      narrow_ ? doubleLength<uint32_t>(keyOf) : doubleLength<uint64_t>(keyOf);
+    }
   }
   // Out of line: inlined into every filing, it would take registers from
   // the search that runs each time.
-  template <typename KeyOf>
+  template <typename Entry, typename KeyOf>
   [[gnu::noinline]] void doubleLength(KeyOf keyOf) {
-    SlotsByKey larger = emptyCopy(length_ == 0 ? kFirstLength : 2 * length_);
-    // An entry keeps the top bits of its key that choose its place in the
-    // larger table, unless the slot numbers leave too few of them.
-    const bool entriesKeepPlaces = std::countr_zero(tagMask_) <= larger.shift_;
+    SlotsByKey larger = emptyCopy(length_ == 0 ? lengthFor(0) : 2 * length_);
+    // An entry that keeps the top bits of its key that choose its place in
+    // the larger table is placed from them; the others ask for their keys.
+    // (The sizes a set's growth resets a table to seldom leave it to double.)
+    const bool entriesKeepPlaces = sizeof(Entry) == sizeof(uint64_t) && std::countr_zero(tagMask_) <= larger.shift_;
     for (uint64_t at = 0; at < length_; ++at) {
       // The entries land all over the larger table: each place is fetched a few entries early.
       if (const uint64_t ahead = at + kPlacesAhead; entriesKeepPlaces && ahead < length_) {
-        larger.prefetch(entries()[ahead]);
+        larger.prefetch(entries<Entry>()[ahead]);
       }
-      const uint64_t entry = entries()[at];
+      const Entry entry = entries<Entry>()[at];
       if (entry == 0) continue;
-      larger.place(entriesKeepPlaces ? entry : keyOf(slotOf(entry)), slotOf(entry));
+      larger.place<Entry>(entriesKeepPlaces ? entry : keyOf(slotOf(entry)), slotOf(entry));
     }
     *this = std::move(larger);
   }
 
-  int64_t slotOf(uint64_t entry) const noexcept { return static_cast<int64_t>(entry & ~tagMask_) - 1; }
-  uint64_t* entries() const noexcept { return reinterpret_cast<uint64_t*>(table_.get()); }
+  template <typename Entry>
+  int64_t slotOf(Entry entry) const noexcept {
+    return static_cast<int64_t>(entry & ~static_cast<Entry>(tagMask_)) - 1;
+  }
+  template <typename Entry>
+  Entry* entries() const noexcept {
+    return reinterpret_cast<Entry*>(table_.get());
+  }
 
   runtime::PageRegion table_;
-  uint64_t length_ = 0;   // a power of two; 0 until the first slot is filed
-  int shift_ = 64;        // a key's top bits choose the entry where its search begins
-  uint64_t tagMask_ = 0;  // the bits of a key that an entry keeps
+  uint64_t length_ = 0;     // a power of two; 0 until the first slot is filed
+  int shift_ = 64;          // a key's top bits choose the entry where its search begins
+  bool narrow_ = true;      // whether entries are 32 bits rather than 64
+  int entryBytesLog2_ = 2;  // log2 of an entry's bytes
+  int byteShift_ = 62;      // shift_ - entryBytesLog2_: a key's top bits choose the first byte too
+  uint64_t tagMask_ = 0;    // the bits of an entry that keep bits of its key
   int64_t count_ = 0;
 };
 

@@ -25,10 +25,16 @@ class PlainSlotsByKey {
 };
 
 TEST(SlotsByKey, FindsWhatWasFiledThroughEveryGrowth) {
-  // Slot numbers of a small array leave most of an entry to the key; those
-  // of a huge one leave it a few bits only, and growing must then ask for
-  // the keys again.
-  for (const int64_t slotCount : {int64_t{1} << 20, int64_t{1} << 58}) {
+  // The slots of a small array have 32-bit entries, which keep the key's
+  // low bits, so growing asks for the keys again. Those of a large one have
+  // 64-bit entries, which keep its top bits and with them its places, unless
+  // the slot numbers of a huge array leave them a few bits only.
+  struct Case {
+    int64_t slotCount;
+    bool growingAsksForKeys;
+  };
+  for (const auto [slotCount, growingAsksForKeys] :
+       {Case{int64_t{1} << 20, true}, Case{int64_t{1} << 30, false}, Case{int64_t{1} << 58, true}}) {
     std::mt19937_64 random(slotCount);
     std::vector<uint64_t> keyOfSlot;
     SlotsByKey table;
@@ -46,7 +52,7 @@ TEST(SlotsByKey, FindsWhatWasFiledThroughEveryGrowth) {
       plain.add(key, slot);
     }
     EXPECT_EQ(table.size(), 20000);
-    EXPECT_EQ(askedForKeys > 0, slotCount > (int64_t{1} << 40)) << slotCount << " slots";
+    EXPECT_EQ(askedForKeys > 0, growingAsksForKeys) << slotCount << " slots";
     for (int64_t slot = 0; slot < 20000; slot += 7) {
       const uint64_t key = keyOfSlot[slot];
       // The entries only filter by the key's bits; the question confirms the key.
@@ -64,7 +70,7 @@ TEST(SlotsByKey, FindsWhatWasFiledThroughEveryGrowth) {
 // key, as find and then add would, through the table's growths; the keys
 // repeat, some whole and some only in the bits an entry keeps.
 TEST(SlotsByKey, FindOrAddFilesOnlyWhatFindDoesNotFind) {
-  for (const int64_t slotCount : {int64_t{1} << 20, int64_t{1} << 58}) {
+  for (const int64_t slotCount : {int64_t{1} << 20, int64_t{1} << 30, int64_t{1} << 58}) {
     SCOPED_TRACE(std::to_string(slotCount) + " slots");
     std::mt19937_64 random(slotCount + 1);
     std::vector<uint64_t> keyOfSlot;
@@ -115,6 +121,31 @@ TEST(SlotsByKey, ResettingEmptiesItWithRoomForWhatIsExpected) {
   EXPECT_EQ(table.find(key, [](int64_t slot) { return slot == (1 << 14) - 1; }), (1 << 14) - 1);
   for (int64_t slot = 0; slot < 5000; ++slot) {
     ASSERT_EQ(table.find(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, [](int64_t) { return true; }), -1);
+  }
+}
+
+// Reset for a slot array past the size whose slot numbers fit a 32-bit
+// entry beside the key's bits, and back: no entry of before is left, and
+// the largest slot number of each size is filed and found.
+TEST(SlotsByKey, ResettingAcrossTheWidthsOfEntriesKeepsNothingAndFitsEverySlot) {
+  SlotsByKey table;
+  for (const int64_t slotCount :
+       {int64_t{1} << 20, int64_t{1} << 24, int64_t{1} << 23, int64_t{1} << 40, int64_t{1} << 30, int64_t{1} << 22}) {
+    SCOPED_TRACE(std::to_string(slotCount) + " slots");
+    table.reset(slotCount, 3000);
+    for (int64_t slot = 0; slot < 3000; ++slot) {
+      ASSERT_EQ(table.find(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, [](int64_t) { return true; }), -1);
+    }
+    for (int64_t slot = 0; slot < 3000; ++slot) {
+      // The highest slot numbers, whose top bits an entry must keep whole.
+      table.add(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, slotCount - 1 - slot,
+                [](int64_t) -> uint64_t { ADD_FAILURE() << "the table grew although it had room"; return 0; });
+    }
+    for (int64_t slot = 0; slot < 3000; ++slot) {
+      const int64_t filed = slotCount - 1 - slot;
+      ASSERT_EQ(table.find(static_cast<uint64_t>(slot) * 0x9E3779B97F4A7C15, [&](int64_t other) { return other == filed; }),
+                filed);
+    }
   }
 }
 
