@@ -94,6 +94,9 @@ struct LookupAids {
     crowdedCode_ = 0;
   }
 
+  // Whether hc is the code of the crowd looked up last.
+  bool crowdedLast(HashCode hc) const noexcept { return hc == crowdedCode_; }
+
   FilledSlots filled;
   FarWords far;
 
