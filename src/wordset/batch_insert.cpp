@@ -64,9 +64,13 @@ void prefetchStoredWord(const HashSet& s, const KnownWord& next) {
     static_assert(kCrowd == 2, "a crowd is two words of the code");
     if (s.aids && (near.sameCode & (near.sameCode - 1)) != 0) {
       s.aids->far.prefetchAmongItsCode(next.word);
-      const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());
-      runtime::prefetchLine(&s.data[empty]);
-      s.aids->filled.prefetch(empty);
+      // The end of the run of the crowd looked up last has just been
+      // written, and lies a few lines on from where it was.
+      if (!s.aids->crowdedLast(hc)) {
+        const int64_t empty = s.aids->filled.firstEmptyFrom(probe.slot());
+        runtime::prefetchLine(&s.data[empty]);
+        s.aids->filled.prefetch(empty);
+      }
     } else {
       prefetchBytes(s.data[probe.slotAfter(std::countr_zero(near.sameCode))].word);
     }

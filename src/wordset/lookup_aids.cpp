@@ -5,7 +5,8 @@
 namespace monowords::wordset {
 
 std::optional<int64_t> LookupAids::findInCrowd(const SlotArray& data, std::string_view word, HashCode hc) const {
-  if (!looksCrowded(data, hc)) return std::nullopt;
+  if (hc != crowdedCode_ && !looksCrowded(data, hc)) return std::nullopt;
+  crowdedCode_ = hc;
   return far.findAmongCrowd(data, word, hc);
 }
 

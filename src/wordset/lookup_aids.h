@@ -81,11 +81,32 @@ struct LookupAids {
   // Files the far words of data again, from none, as after a growth.
   void fileFarWordsAgain(const SlotArray& data) {
     far.reset(data.size());
+    crowdedCode_ = 0;
     noteEveryWord(data, false);
   }
 
+  // Empties the aids for a slot array of length slots that growth is
+  // about to fill: the map of filled slots goes first, its memory freed
+  // before growth takes its own, which it hands over once it is done.
+  void startGrowth(int64_t length) {
+    filled = FilledSlots();
+    far.reset(length);
+    crowdedCode_ = 0;
+  }
+
+  // Whether hc is the code of the crowd looked up last.
+  bool crowdedLast(HashCode hc) const noexcept { return hc == crowdedCode_; }
+
   FilledSlots filled;
   FarWords far;
+
+ private:
+  // The code that looked crowded last, 0 (the code of no word) for none.
+  // A filled slot keeps its word until the next growth or a word written
+  // over it, so until then a code that looks crowded goes on doing so, and
+  // the lookups of a crowd's words, which come one after another, are
+  // spared the test.
+  mutable HashCode crowdedCode_ = 0;
 };
 
 }  // namespace monowords::wordset

@@ -149,13 +149,24 @@ template <bool inPlace, bool aidsKept>
     if constexpr (aidsKept) {
       // In a set that keeps the aids, filled slots come in long runs, which
       // a test per slot predicts well.
-      for (int64_t i = begin; i < end; ++i) {
+      const auto placeSlot = [&](int64_t i) __attribute__((always_inline)) {
         const Slot slot = from[i];
         if (slot.code != 0 && distanceFromHome(slot.code, i, oldMask) >= kNearSlots) {
           prefetchFarWordAhead(*far, from, oldLength, i);
         }
         if (isFilled(slot.code, isFilledFrame)) placeWord(writtenLastKnown, i, slot);
-        releaseRead(i + 1);
+      };
+      if constexpr (inPlace) {
+        for (int64_t i = begin; i < end; ++i) placeSlot(i);
+      } else {
+        // The old memory is handed back at the end of each step of it, not
+        // tested for at every slot.
+        for (int64_t step = begin; step < end;) {
+          const int64_t stepEnd = std::min((step / kReleaseStep + 1) * kReleaseStep, end);
+          for (int64_t i = step; i < stepEnd; ++i) placeSlot(i);
+          releaseRead(stepEnd);
+          step = stepEnd;
+        }
       }
     } else {
       for (int64_t chunk = begin; chunk < end; chunk += kSlotsAtATime) {
@@ -242,10 +253,9 @@ void enlarge(HashSet& s) {
   }
   // The map of filled slots that growth takes the new slots from becomes
   // the aids' own where they are kept. The old one is not read while the
-  // words are placed again, so its memory goes first.
-  if (s.aids) s.aids->filled = FilledSlots();
+  // words are placed again, so its memory goes first (see startGrowth).
+  if (s.aids) s.aids->startGrowth(length);
   FilledSlots placed(length);
-  if (s.aids) s.aids->far.reset(length);
   const int64_t fromSlotZero = wrapping.fromSlotZero;
   if (inPlace) {
     MW_AT(); s.aids ? placeAgain<true, true>(mwFrame_, s, s.data, oldLength, placed, writtenLastRoom, fromSlotZero)

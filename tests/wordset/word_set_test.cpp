@@ -377,6 +377,18 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
   // wrapped round, more than it sets aside to write last.
   const std::vector<std::string> wrappedThroughGrowth = wordsHomedNearTheEnd(720, 1024);
   const std::vector<std::string> manyCodes = shuffledWordsOfCodes(16, 400);
+  // The words of two crowds one after the other, so that no two lookups in
+  // a row are of one crowd.
+  const std::vector<std::string> twoCrowdsInTurn = [] {
+    const std::vector<std::string> first = wordsOfOneCode(700, 0x5A5A5A5A5A5A5A5A);
+    const std::vector<std::string> second = wordsOfOneCode(700, 0x0F0F0F0F0F0F0F0F);
+    std::vector<std::string> words;
+    for (size_t i = 0; i < first.size(); ++i) {
+      words.push_back(first[i]);
+      words.push_back(second[i]);
+    }
+    return words;
+  }();
   const Case kCases[] = {
       {"eight-digit numbers", 64, numbered(3000, [](int n) { return std::to_string(10000000 + n); }),
        numbered(300, [](int n) { return std::to_string(10003000 + n); })},
@@ -394,6 +406,8 @@ TEST(WordSet, ClusteredWordsTakeTheSlotsOfThePlainModel) {
        {wrappedThroughGrowth.end() - 10, wrappedThroughGrowth.end()}},
       {"many codes of many words each, shuffled", 64, {manyCodes.begin(), manyCodes.end() - 50},
        {manyCodes.end() - 50, manyCodes.end()}},
+      {"two crowds taking turns", 64, {twoCrowdsInTurn.begin(), twoCrowdsInTurn.end() - 20},
+       {twoCrowdsInTurn.end() - 20, twoCrowdsInTurn.end()}},
   };
   for (const std::string& word : oneCode) ASSERT_EQ(hash(word), hash(oneCode[0])) << "the words share one code";
   for (const Case& c : kCases) {
